@@ -1,0 +1,83 @@
+#include "cards/UCardComponentV2.h"
+
+#include "platform/CheckedArray.h"
+#include "platform/TBitmap.h"
+
+#include <QPainter>
+
+TCard::TCard(QWidget *owner)
+    : TGraphicControl(owner)
+    , FValue(1)
+    , FSuit(Hearts)
+    , FShowDeck(false)
+    , FDeckType(Standard1)
+{
+    resize(CardWidth, CardHeight);
+    SetDragMode(dmManual);
+    OnPaint = nullptr;
+}
+
+TCard::~TCard() = default;
+
+void TCard::SetValue(int value)
+{
+    const quint8 v = CheckedNarrow<quint8>(value);
+    FValue = v < 1 ? 1 : (v > 13 ? 13 : v);
+    Repaint();
+}
+
+void TCard::SetSuit(TCardSuit suit)
+{
+    FSuit = suit;
+    Repaint();
+}
+
+void TCard::SetShowDeck(bool showDeck)
+{
+    FShowDeck = showDeck;
+    Repaint();
+}
+
+void TCard::SetDeckType(TDecks deckType)
+{
+    FDeckType = deckType;
+    Repaint();
+}
+
+void TCard::SetCard(int value, TCardSuit suit)
+{
+    if (value >= 1 && value <= 13)
+        SetValue(value);
+    if (suit <= Hearts)
+        SetSuit(suit);
+}
+
+QString TCard::PictureName() const
+{
+    static const char *const deckNames[] = { "STD1", "STD2", "FISHES1", "FISHES2", "BEACH",
+        "LEAVES1", "LEAVES2", "ROBOT", "ROSES", "SHELL", "CASTLE", "HAND" };
+    static const char suitLetters[] = { 'S', 'D', 'C', 'H' };
+    if (FShowDeck)
+        return FDeckType <= Hand ? QString::fromLatin1(deckNames[FDeckType]) : QString();
+    const char letter = FSuit <= Hearts ? suitLetters[FSuit] : '?';
+    return QLatin1Char(letter) + QString::number(FValue);
+}
+
+void TCard::Paint()
+{
+    if (!Visible())
+        return;
+    TBitmap bitmap;
+    bitmap.LoadFromResourceName(PictureName(), Canvas()->device()->devicePixelRatioF());
+    Canvas()->drawImage(0, 0, bitmap.Image());
+    if (OnPaint)
+        OnPaint(this);
+}
+
+void TCard::paintEvent(QPaintEvent *event)
+{
+    TGraphicControl::paintEvent(event);
+    // A card keeps the size of its pictures, whatever size it was given meanwhile.
+    if (width() != CardWidth || height() != CardHeight)
+        SetBounds(Left(), Top(), CardWidth, CardHeight);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/TGraphicControl.h"
+
+#include <QString>
+#include <QtGlobal>
+
+using TCardValue = quint8; // 1..13: 1 ace, 11 jack, 12 queen, 13 king
+enum TCardSuit : quint8 { Spades, Diamonds, Clubs, Hearts };
+enum TDecks : quint8 {
+    Standard1,
+    Standard2,
+    Fishes1,
+    Fishes2,
+    Beach,
+    Leaves1,
+    Leaves2,
+    Robot,
+    Roses,
+    Shell,
+    Castle,
+    Hand
+};
+
+// A playing card: a windowless control of fixed size that draws the built-in picture of its face,
+// or of one of twelve decorative backs.
+class TCard : public TGraphicControl
+{
+    Q_OBJECT
+
+public:
+    enum { CardWidth = 71, CardHeight = 96 };
+
+    explicit TCard(QWidget *owner);
+    ~TCard() override;
+
+    TCardValue Value() const { return FValue; }
+    // Values below 1 are kept as 1, above 13 as 13; a value that does not fit 8 bits is a range error.
+    void SetValue(int value);
+    TCardSuit Suit() const { return FSuit; }
+    void SetSuit(TCardSuit suit);
+    bool ShowDeck() const { return FShowDeck; }
+    void SetShowDeck(bool showDeck);
+    TDecks DeckType() const { return FDeckType; }
+    void SetDeckType(TDecks deckType);
+    qint32 Rank() const { return FRank; }
+    void SetRank(qint32 rank) { FRank = rank; }
+
+    // Gives the card a face; a value outside 1..13 or an unknown suit leaves that part unchanged.
+    void SetCard(int value, TCardSuit suit);
+
+    // The name of the picture the card shows ("H8", "STD1"); empty for an unknown back.
+    QString PictureName() const;
+
+    TNotifyEvent OnPaint;
+
+protected:
+    void Paint() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TCardValue FValue;
+    TCardSuit FSuit;
+    bool FShowDeck;
+    TDecks FDeckType;
+    qint32 FRank = 0;
+};

@@ -1,0 +1,67 @@
+#include "intro/U_Intro.h"
+
+#include "ui_U_Intro.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TIntroDlg *IntroDlg = nullptr;
+
+static const char *const rulesText[] = {
+    "Drag each heart card onto a",
+    "different spade card in such a way",
+    "that the sum of values of each pair",
+    "is a perfect square.  (Squares are",
+    "4,9,16,25, etc. ).",
+    "",
+    "Jack has value 11, Queen has",
+    "value 12, and King has value 13.",
+    "",
+    "How hard can that be?",
+    "",
+};
+
+TIntroDlg::TIntroDlg(QWidget *parent)
+    : TForm(parent)
+    , ui(std::make_unique<Ui::TIntroDlg>())
+{
+    ui->setupUi(this);
+    OKBtn = ui->OKBtn;
+    Panel1 = ui->Panel1;
+    Memo1 = ui->Memo1;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetPosition(poScreenCenter);
+
+    QStringList lines;
+    for (const char *line : rulesText)
+        lines << QString::fromLatin1(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+
+    QPalette yellow = Panel1->palette();
+    yellow.setColor(QPalette::Window, Qt::yellow);
+    yellow.setColor(QPalette::Base, Qt::yellow);
+    Panel1->setPalette(yellow);
+    Panel1->setAutoFillBackground(true);
+    Memo1->setPalette(yellow);
+
+    QFont memoFont(QStringLiteral("MS Sans Serif"));
+    memoFont.setStyleHint(QFont::SansSerif);
+    memoFont.setPixelSize(16);
+    memoFont.setBold(true);
+    Memo1->setFont(memoFont);
+
+    ScaleDesigned(96);
+    setFixedSize(size());
+
+    SetDefaultButton(OKBtn);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+}
+
+TIntroDlg::~TIntroDlg() = default;
+
+void TIntroDlg::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    OKBtn->setFocus(Qt::ActiveWindowFocusReason);
+}

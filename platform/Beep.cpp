@@ -1,0 +1,26 @@
+#include "platform/Beep.h"
+
+#include <QApplication>
+
+namespace Platform {
+
+static BeepHandler &beepHandler()
+{
+    static BeepHandler handler;
+    return handler;
+}
+
+void MessageBeep(unsigned type)
+{
+    if (beepHandler())
+        beepHandler()(type);
+    else
+        QApplication::beep();
+}
+
+void SetBeepHandler(BeepHandler handler)
+{
+    beepHandler() = std::move(handler);
+}
+
+} // namespace Platform

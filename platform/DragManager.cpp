@@ -1,0 +1,166 @@
+#include "platform/DragManager.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/TDragTarget.h"
+#include "platform/TGraphicControl.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+TDragManager &TDragManager::Instance()
+{
+    static auto *manager = new TDragManager;
+    return *manager;
+}
+
+void TDragManager::BeginDrag(QWidget *source, const QPoint &globalPos)
+{
+    if (Dragging() || !source)
+        return;
+    m_source = source;
+    m_over = nullptr;
+    m_accepted = false;
+    qApp->installEventFilter(this);
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    dragTo(globalPos);
+}
+
+void TDragManager::CancelDrag()
+{
+    if (!Dragging())
+        return;
+    if (m_over)
+        ask(Target { m_over, {} }, dsDragLeave);
+    QPointer<QWidget> source = m_source;
+    finish();
+    if (auto *control = qobject_cast<TGraphicControl *>(source.data());
+        control && control->OnEndDrag)
+        ErrorReport::Guard([&] { control->OnEndDrag(control, nullptr, 0, 0); });
+}
+
+void TDragManager::finish()
+{
+    m_source = nullptr;
+    m_over = nullptr;
+    m_accepted = false;
+    qApp->removeEventFilter(this);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+TDragManager::Target TDragManager::targetAt(const QPoint &globalPos) const
+{
+    QWidget *window = m_source ? m_source->window() : nullptr;
+    if (!window || !window->isVisible())
+        return {};
+    const QPoint inWindow = window->mapFromGlobal(globalPos);
+    if (!window->rect().contains(inWindow))
+        return {};
+    QWidget *child = window->childAt(inWindow);
+    while (child && child->parentWidget() != window)
+        child = child->parentWidget();
+    QWidget *widget = child ? child : window;
+    if (!dynamic_cast<TDragTarget *>(widget))
+        return {};
+    return Target { widget, widget->mapFromGlobal(globalPos) };
+}
+
+bool TDragManager::ask(const Target &target, TDragState state)
+{
+    auto *dragTarget = dynamic_cast<TDragTarget *>(target.widget);
+    if (!dragTarget || !dragTarget->OnDragOver)
+        return false;
+    bool accept = true;
+    ErrorReport::Guard([&] {
+        dragTarget->OnDragOver(
+            target.widget, m_source, target.local.x(), target.local.y(), state, accept);
+    });
+    return accept;
+}
+
+void TDragManager::dragTo(const QPoint &globalPos)
+{
+    const Target target = targetAt(globalPos);
+    if (target.widget != m_over) {
+        if (m_over)
+            ask(Target { m_over, m_over->mapFromGlobal(globalPos) }, dsDragLeave);
+        m_over = target.widget;
+        m_accepted = ask(target, dsDragEnter);
+    } else {
+        m_accepted = ask(target, dsDragMove);
+    }
+    // The handlers may have ended the drag (a window closed, say).
+    if (Dragging())
+        QGuiApplication::changeOverrideCursor(
+            m_accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void TDragManager::drop(const QPoint &globalPos)
+{
+    dragTo(globalPos);
+    const Target target = targetAt(globalPos);
+    const bool accepted = Dragging() && target.widget && m_accepted;
+    QPointer<QWidget> source = m_source;
+    QPointer<QWidget> targetWidget = target.widget;
+    // Finish first: the drop may open a modal message box, which must meet a normal pointer.
+    finish();
+    if (accepted && source && targetWidget) {
+        auto *dragTarget = dynamic_cast<TDragTarget *>(targetWidget.data());
+        if (dragTarget->OnDragDrop)
+            ErrorReport::Guard([&] {
+                dragTarget->OnDragDrop(
+                    targetWidget, source, target.local.x(), target.local.y());
+            });
+    }
+    if (auto *control = qobject_cast<TGraphicControl *>(source.data());
+        control && control->OnEndDrag)
+        ErrorReport::Guard([&] {
+            control->OnEndDrag(control, accepted ? targetWidget.data() : nullptr,
+                target.local.x(), target.local.y());
+        });
+}
+
+bool TDragManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!Dragging()) {
+        finish();
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        // Only widgets see mouse events worth acting on; the same event also passes the window.
+        if (!watched->isWidgetType())
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint globalPos = mouse->globalPosition().toPoint();
+        if (event->type() == QEvent::MouseMove)
+            dragTo(globalPos);
+        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            drop(globalPos);
+        else if (event->type() != QEvent::MouseButtonRelease)
+            CancelDrag(); // a second button pressed
+        return true;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            CancelDrag();
+            return true;
+        }
+        return false;
+    case QEvent::ApplicationDeactivate:
+        CancelDrag();
+        return false;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+    case QEvent::Close:
+        if (watched == m_source->window())
+            CancelDrag();
+        return false;
+    default:
+        return false;
+    }
+}

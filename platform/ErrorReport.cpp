@@ -1,0 +1,70 @@
+#include "platform/ErrorReport.h"
+
+#include "platform/MessageBox.h"
+#include "platform/TApplication.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSet>
+
+namespace {
+
+// Remembers which failures are on screen and which were just dismissed.
+class ReportState : public QObject
+{
+public:
+    QSet<QString> shown;
+    QSet<QString> dismissed;
+
+    void watchForInput(bool on)
+    {
+        if (on == m_watching)
+            return;
+        m_watching = on;
+        if (on)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress) {
+            dismissed.clear();
+            watchForInput(false);
+        }
+        return false;
+    }
+
+private:
+    bool m_watching = false;
+};
+
+ReportState &state()
+{
+    static auto *s = new ReportState;
+    return *s;
+}
+
+} // namespace
+
+void ErrorReport::Report(const QString &message)
+{
+    auto &s = state();
+    if (!qApp || s.shown.contains(message) || s.dismissed.contains(message))
+        return;
+    s.shown.insert(message);
+    // Queued, so the box never opens from inside a paint or a half-finished handler.
+    QMetaObject::invokeMethod(
+        qApp,
+        [message] {
+            TMessageBox::Show(nullptr, TApplication::Title(), message, QMessageBox::Critical);
+            auto &s = state();
+            s.shown.remove(message);
+            s.dismissed.insert(message);
+            s.watchForInput(true);
+        },
+        Qt::QueuedConnection);
+}

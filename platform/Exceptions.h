@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// The failures the program can raise. Each carries the text that the error report shows.
+class Exception : public std::runtime_error
+{
+public:
+    explicit Exception(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+    QString Message() const { return QString::fromStdString(what()); }
+};
+
+// An index or a narrowing conversion outside its range.
+class ERangeError : public Exception
+{
+public:
+    ERangeError()
+        : Exception(QStringLiteral("Range check error"))
+    {
+    }
+};
+
+// A named picture that the built-in set lacks.
+class EResNotFound : public Exception
+{
+public:
+    explicit EResNotFound(const QString &name)
+        : Exception(QStringLiteral("Resource %1 not found").arg(name))
+    {
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+// Paces a sequence of steps at a fixed rate. Each step waits for its own slot on a schedule
+// kept from Start(), so small delays in one step do not add up over a sequence.
+class TFramePacer
+{
+public:
+    explicit TFramePacer(int framesPerSecond = 60);
+
+    void Start();
+    void WaitNextFrame();
+
+private:
+    double m_frameDays;
+    double m_start = 0;
+    long m_frame = 0;
+};

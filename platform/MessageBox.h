@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// A modal message box with one OK button. Tests answer it through a handler instead of a window.
+class TMessageBox
+{
+public:
+    static void Show(QWidget *parent, const QString &caption, const QString &text,
+        QMessageBox::Icon icon = QMessageBox::NoIcon);
+
+    using Handler = std::function<void(const QString &caption, const QString &text)>;
+    // An empty handler restores the real message box.
+    static void SetHandler(Handler handler);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace Platform {
+
+// Blocks the calling thread; the event loop does not run meanwhile.
+void Sleep(unsigned milliseconds);
+
+// Tests make sleeps instant (or advance a fake clock) with a handler; empty restores real sleeps.
+using SleepHandler = std::function<void(unsigned milliseconds)>;
+void SetSleepHandler(SleepHandler handler);
+
+} // namespace Platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object: its notify() is the last line of defence that turns an exception
+// escaping an event handler into an error report instead of a crash.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+
+    // The executable's file name up to its first dot, every letter after the first in lower case.
+    static QString Title();
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};

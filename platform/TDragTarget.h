@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Events.h"
+
+// Anything the drag manager can drop onto: a windowless control or a window's client area.
+class TDragTarget
+{
+public:
+    virtual ~TDragTarget() = default;
+
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+};

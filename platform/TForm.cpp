@@ -1,0 +1,172 @@
+#include "platform/TForm.h"
+
+#include "platform/ErrorReport.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+// The non-modal form that was last active. A modal form does not take this place, so when it
+// closes and hands the focus back, the form under it does not count as newly activated.
+static TForm *s_activeForm = nullptr;
+
+TForm::TForm(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+}
+
+TForm::~TForm()
+{
+    if (s_activeForm == this)
+        s_activeForm = nullptr;
+}
+
+int TForm::MulDiv(int number, int numerator, int denominator)
+{
+    const qint64 product = qint64(number) * numerator;
+    return int((product + (product < 0 ? -denominator : denominator) / 2) / denominator);
+}
+
+void TForm::ScaleDesigned(int designedPixelsPerInch)
+{
+    const int screenPixelsPerInch = logicalDpiY();
+    if (screenPixelsPerInch == designedPixelsPerInch || screenPixelsPerInch <= 0)
+        return;
+    const auto scale = [&](int v) { return MulDiv(v, screenPixelsPerInch, designedPixelsPerInch); };
+    const auto scaleFont = [&](QWidget *widget) {
+        QFont font = widget->font();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(scale(font.pixelSize()));
+        else
+            font.setPointSizeF(font.pointSizeF() * screenPixelsPerInch / designedPixelsPerInch);
+        widget->setFont(font);
+    };
+    if (testAttribute(Qt::WA_SetFont))
+        scaleFont(this);
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->isWindow())
+            continue;
+        const QRect g = child->geometry();
+        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
+        if (child->testAttribute(Qt::WA_SetFont) && child->font() != font())
+            scaleFont(child);
+    }
+    resize(scale(width()), scale(height()));
+}
+
+void TForm::SetDefaultButton(QPushButton *button)
+{
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void TForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != mrNone && m_modalLoop)
+        m_modalLoop->exit(result);
+}
+
+int TForm::ShowModal()
+{
+    if (m_modalLoop)
+        return mrNone;
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    if (!previous)
+        previous = QApplication::activeModalWidget();
+    m_modalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    // Keep the window manager's stacking: the dialog belongs over the window it interrupts.
+    if (previous && previous != this) {
+        winId();
+        if (windowHandle() && previous->windowHandle())
+            windowHandle()->setTransientParent(previous->windowHandle());
+    }
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (previous && previous->isVisible())
+        previous->activateWindow();
+    return m_modalResult;
+}
+
+void TForm::place()
+{
+    if (m_position == poDesigned)
+        return;
+    QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    const QRect area
+        = m_position == poScreenCenter ? target->availableGeometry() : target->availableVirtualGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+void TForm::becameActive()
+{
+    if (windowModality() != Qt::NonModal || s_activeForm == this)
+        return;
+    s_activeForm = this;
+    // Queued, so a handler that opens a modal dialog does not run inside the activation itself.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (OnActivate)
+                ErrorReport::Guard([this] { OnActivate(this); });
+        },
+        Qt::QueuedConnection);
+}
+
+bool TForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_shown || m_modalLoop)
+            place();
+        if (!m_shown) {
+            m_shown = true;
+            // Without a window manager a window may never be activated; showing it counts.
+            QMetaObject::invokeMethod(this, [this] { becameActive(); }, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::WindowActivate:
+        becameActive();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton
+        && m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
+        m_defaultButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (m_modalLoop) {
+        if (m_modalResult == mrNone)
+            SetModalResult(mrCancel);
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,141 @@
+#include "platform/TGraphicControl.h"
+
+#include "platform/DragManager.h"
+#include "platform/ErrorReport.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+static TMouseButton toMouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+TGraphicControl::TGraphicControl(QWidget *owner)
+    : QWidget(owner)
+{
+    // Windowless: never give the control a native window of its own.
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow, false);
+    // A new child would otherwise land on top of everything, push buttons included.
+    BringToFront();
+}
+
+void TGraphicControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect bounds(left, top, width, height);
+    if (bounds == geometry())
+        return;
+    if (Visible())
+        m_uncovered += geometry();
+    setGeometry(bounds);
+}
+
+void TGraphicControl::SetVisible(bool visible)
+{
+    if (visible == Visible())
+        return;
+    if (!visible)
+        m_uncovered += geometry();
+    setVisible(visible);
+}
+
+void TGraphicControl::SetParent(QWidget *parent)
+{
+    if (parent == parentWidget())
+        return;
+    const bool wasVisible = Visible();
+    setParent(parent);
+    if (parent)
+        BringToFront();
+    // QWidget::setParent hides the widget; a windowless control keeps its own visible flag.
+    if (wasVisible)
+        show();
+}
+
+void TGraphicControl::BringToFront()
+{
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return;
+    for (QObject *sibling : parent->children()) {
+        auto *widget = qobject_cast<QWidget *>(sibling);
+        if (widget && widget != this && !widget->isWindow()
+            && !qobject_cast<TGraphicControl *>(widget)) {
+            stackUnder(widget);
+            return;
+        }
+    }
+    raise();
+}
+
+void TGraphicControl::Repaint()
+{
+    QWidget *parent = parentWidget();
+    QRegion area = m_uncovered;
+    if (Visible())
+        area += geometry();
+    m_uncovered = QRegion();
+    if (parent && parent->isVisible() && !area.isEmpty())
+        parent->repaint(area);
+}
+
+void TGraphicControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_canvas = &painter;
+    ErrorReport::Guard([this] { Paint(); });
+    m_canvas = nullptr;
+}
+
+void TGraphicControl::pressed(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && m_dragMode == dmAutomatic)
+        TDragManager::Instance().BeginDrag(this, event->globalPosition().toPoint());
+    if (OnMouseDown)
+        OnMouseDown(this, toMouseButton(event->button()), event->modifiers(), pos.x(), pos.y());
+}
+
+void TGraphicControl::mousePressEvent(QMouseEvent *event)
+{
+    ErrorReport::Guard([&] { pressed(event); });
+}
+
+void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt turns the second press of a quick pair into this event; it is still a press, so a
+    // fast second drag is not lost.
+    ErrorReport::Guard([&] {
+        pressed(event);
+        if (event->button() == Qt::LeftButton && OnDblClick)
+            OnDblClick(this);
+    });
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
+{
+    ErrorReport::Guard([&] {
+        const QPoint pos = event->position().toPoint();
+        if (OnMouseMove)
+            OnMouseMove(this, event->modifiers(), pos.x(), pos.y());
+    });
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    ErrorReport::Guard([&] {
+        const QPoint pos = event->position().toPoint();
+        if (OnMouseUp)
+            OnMouseUp(this, toMouseButton(event->button()), event->modifiers(), pos.x(), pos.y());
+        if (event->button() == Qt::LeftButton && rect().contains(pos) && OnClick)
+            OnClick(this);
+    });
+}

@@ -1,0 +1,33 @@
+#include "TestSupport.h"
+
+#include "platform/Beep.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Sleep.h"
+
+FakeSystem::FakeSystem()
+{
+    Platform::SetBeepHandler([this](unsigned) { ++beeps; });
+    Platform::SetSleepHandler([this](unsigned ms) {
+        sleptMs += ms;
+        advance(ms / 1000.0);
+    });
+    Platform::SetClock([this] { return nowDays; });
+    TMessageBox::SetHandler([this](const QString &caption, const QString &text) {
+        captions << caption;
+        messages << text;
+    });
+}
+
+FakeSystem::~FakeSystem()
+{
+    Platform::SetBeepHandler({});
+    Platform::SetSleepHandler({});
+    Platform::SetClock({});
+    TMessageBox::SetHandler({});
+}
+
+void FakeSystem::advance(double seconds)
+{
+    nowDays += seconds / Platform::SecsPerDay;
+}

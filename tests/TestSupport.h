@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/TApplication.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+// Runs a QtTest class inside the program's own application object.
+#define KELMORA_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// Replaces the system seams for as long as it lives: beeps are counted, sleeps are instant and
+// advance a fake clock instead, and message boxes are answered at once and recorded.
+class FakeSystem
+{
+public:
+    FakeSystem();
+    ~FakeSystem();
+    FakeSystem(const FakeSystem &) = delete;
+    FakeSystem &operator=(const FakeSystem &) = delete;
+
+    void advance(double seconds);
+
+    int beeps = 0;
+    double nowDays = 46000.0;
+    unsigned sleptMs = 0;
+    QStringList captions;
+    QStringList messages;
+};

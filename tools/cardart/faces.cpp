@@ -1,0 +1,152 @@
+#include "art.h"
+#include "palette.h"
+
+#include <memory>
+
+QImage newCanvas(int scale)
+{
+    QImage img(CardWidth * scale, CardHeight * scale, QImage::Format_RGB32);
+    img.fill(Ink::Window);
+    return img;
+}
+
+QPainter* beginCard(QImage& canvas, int scale)
+{
+    auto* p = new QPainter(&canvas);
+    p->setRenderHint(QPainter::Antialiasing);
+    p->scale(scale, scale);
+    return p;
+}
+
+QRgb suitColour(Suit suit)
+{
+    return isRed(suit) ? Ink::Red : Ink::Black;
+}
+
+void paintCardGround(QPainter& p)
+{
+    QPainterPath card;
+    card.addRoundedRect(QRectF(0.5, 0.5, CardWidth - 1, CardHeight - 1), 3, 3);
+    p.setPen(QPen(QColor(Ink::Border), 1));
+    p.setBrush(QColor(Ink::White));
+    p.drawPath(card);
+}
+
+void paintSuit(QPainter& p, Suit suit, QPointF centre, double size, bool upsideDown,
+    QRgb colour)
+{
+    static const QPainterPath paths[4] = { suitPath(Suit::Spades), suitPath(Suit::Diamonds),
+        suitPath(Suit::Clubs), suitPath(Suit::Hearts) };
+    p.save();
+    p.translate(centre);
+    if (upsideDown)
+        p.rotate(180);
+    p.scale(size, size);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(colour));
+    p.drawPath(paths[int(suit)]);
+    p.restore();
+}
+
+namespace {
+
+void paintIndex(QPainter& p, Suit suit, int rank)
+{
+    const QRgb colour = suitColour(suit);
+    for (int turn = 0; turn < 2; ++turn) {
+        p.save();
+        if (turn) {
+            p.translate(CardWidth, CardHeight);
+            p.rotate(180);
+        }
+        const double w = rankWidth(rank);
+        p.save();
+        p.translate(6 - w / 2, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(colour));
+        p.drawPath(rankOutline(rank, 1.6));
+        p.restore();
+        paintSuit(p, suit, QPointF(6, 16.5), 7, false, colour);
+        p.restore();
+    }
+}
+
+struct Pip {
+    double x;
+    double y;
+};
+
+QList<Pip> pipLayout(int rank)
+{
+    const double l = 21.5, c = 35.5, r = 49.5;
+    const double top = 16.5, bottom = 79.5, mid = 48;
+    const double q1 = 37.5, q2 = 58.5;
+    switch (rank) {
+    case 2:
+        return { { c, top }, { c, bottom } };
+    case 3:
+        return { { c, top }, { c, mid }, { c, bottom } };
+    case 4:
+        return { { l, top }, { r, top }, { l, bottom }, { r, bottom } };
+    case 5:
+        return { { l, top }, { r, top }, { c, mid }, { l, bottom }, { r, bottom } };
+    case 6:
+        return { { l, top }, { r, top }, { l, mid }, { r, mid }, { l, bottom }, { r, bottom } };
+    case 7:
+        return { { l, top }, { r, top }, { c, 32.5 }, { l, mid }, { r, mid }, { l, bottom },
+            { r, bottom } };
+    case 8:
+        return { { l, top }, { r, top }, { c, 32.5 }, { l, mid }, { r, mid }, { c, 63.5 },
+            { l, bottom }, { r, bottom } };
+    case 9:
+        return { { l, top }, { r, top }, { l, q1 }, { r, q1 }, { c, mid }, { l, q2 }, { r, q2 },
+            { l, bottom }, { r, bottom } };
+    case 10:
+        return { { l, top }, { r, top }, { c, 27 }, { l, q1 }, { r, q1 }, { l, q2 }, { r, q2 },
+            { c, 69 }, { l, bottom }, { r, bottom } };
+    default:
+        return {};
+    }
+}
+
+void paintAce(QPainter& p, Suit suit)
+{
+    const QRgb colour = suitColour(suit);
+    if (suit == Suit::Spades) {
+        // The ace of spades traditionally carries a larger, decorated pip.
+        paintSuit(p, suit, QPointF(35.5, 47), 34, false, colour);
+        p.save();
+        p.translate(35.5, 47);
+        p.scale(34, 34);
+        QPainterPath inner = suitPath(suit);
+        p.scale(0.62, 0.62);
+        p.translate(0, -0.06);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(Ink::White), 1.4 / (34 * 0.62)));
+        p.drawPath(inner);
+        p.restore();
+        paintSuit(p, suit, QPointF(35.5, 44.5), 7, false, Ink::Red);
+        return;
+    }
+    paintSuit(p, suit, QPointF(35.5, 48), suit == Suit::Diamonds ? 30 : 28, false, colour);
+}
+
+} // namespace
+
+QImage drawFace(Suit suit, int rank, int scale)
+{
+    QImage img = newCanvas(scale);
+    std::unique_ptr<QPainter> p(beginCard(img, scale));
+    paintCardGround(*p);
+    if (rank == 1) {
+        paintAce(*p, suit);
+    } else if (rank <= 10) {
+        for (const Pip& pip : pipLayout(rank))
+            paintSuit(*p, suit, QPointF(pip.x, pip.y), 11, pip.y > 48.5, suitColour(suit));
+    } else {
+        paintCourt(*p, suit, rank);
+    }
+    paintIndex(*p, suit, rank);
+    p->end();
+    return img;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+
+// Every flat colour the pictures use. They are the first entries of the fixed palette, so a
+// flat area always maps to itself; the rest of the palette holds ramps for antialiased edges.
+namespace Ink {
+inline constexpr QRgb White = 0xffffffff;
+inline constexpr QRgb Window = 0xfff0f0f0;
+inline constexpr QRgb Black = 0xff000000;
+inline constexpr QRgb Border = 0xff303030;
+inline constexpr QRgb Red = 0xffcc0a14;
+inline constexpr QRgb DarkRed = 0xff8a0010;
+inline constexpr QRgb Blue = 0xff1e46b4;
+inline constexpr QRgb Navy = 0xff0c2064;
+inline constexpr QRgb LightBlue = 0xff8cb4f0;
+inline constexpr QRgb Yellow = 0xfffac81e;
+inline constexpr QRgb Gold = 0xffd29600;
+inline constexpr QRgb Skin = 0xfffcdcbe;
+inline constexpr QRgb SkinShade = 0xffe6aa8c;
+inline constexpr QRgb Brown = 0xff784014;
+inline constexpr QRgb Green = 0xff1e8232;
+inline constexpr QRgb DarkGreen = 0xff0a5020;
+inline constexpr QRgb LightGreen = 0xff78be3c;
+inline constexpr QRgb Sky = 0xff78bef0;
+inline constexpr QRgb Sea = 0xff146ebe;
+inline constexpr QRgb Sand = 0xfff0d28c;
+inline constexpr QRgb Orange = 0xfffa8214;
+inline constexpr QRgb Pink = 0xfff08ca0;
+inline constexpr QRgb Teal = 0xff00787e;
+inline constexpr QRgb Grey = 0xff808080;
+inline constexpr QRgb LightGrey = 0xffc0c0c0;
+inline constexpr QRgb DarkGrey = 0xff505050;
+inline constexpr QRgb Steel = 0xffa0aab4;
+inline constexpr QRgb Cream = 0xfffaf0d2;
+inline constexpr QRgb Purple = 0xff643296;
+} // namespace Ink
+
+// The full 256-entry palette used by all 8-bit pictures.
+const QList<QRgb>& mainPalette();
+// The 16 colours of the 4-bit picture; drawing for it sticks to these.
+const QList<QRgb>& smallPalette();
+
+// Nearest-colour mapping into a fixed palette, no dithering: stable and clean on flat areas.
+QImage quantize(const QImage& rgb, const QList<QRgb>& palette);
