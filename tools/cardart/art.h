@@ -12,18 +12,17 @@ inline constexpr int CardHeight = 96;
 // All drawing is done in 1x card units; a picture for scale 2 just paints on a canvas twice
 // as large with the painter scaled, so every detail is drawn, not enlarged.
 QImage newCanvas(int scale);
-QPainter* beginCard(QImage& canvas, int scale);
+QPainter *beginCard(QImage &canvas, int scale);
 
-void paintCardGround(QPainter& p);
-void paintSuit(QPainter& p, Suit suit, QPointF centre, double size, bool upsideDown,
-    QRgb colour);
+void paintCardGround(QPainter &p);
+void paintSuit(QPainter &p, Suit suit, QPointF centre, double size, bool upsideDown, QRgb colour);
 QRgb suitColour(Suit suit);
 
 QImage drawFace(Suit suit, int rank, int scale);
-void paintCourt(QPainter& p, Suit suit, int rank);
+void paintCourt(QPainter &p, Suit suit, int rank);
 
 QStringList backNames();
-QImage drawBack(const QString& name, int scale);
-bool usesSmallPalette(const QString& name);
+QImage drawBack(const QString &name, int scale);
+bool usesSmallPalette(const QString &name);
 
 QImage drawIcon(int size);

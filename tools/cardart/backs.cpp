@@ -32,14 +32,14 @@ QPainterPath polygon(std::initializer_list<QPointF> pts)
     return path;
 }
 
-void fill(QPainter& p, const QPainterPath& path, QRgb colour, QRgb outline = 0, double w = 0.6)
+void fill(QPainter &p, const QPainterPath &path, QRgb colour, QRgb outline = 0, double w = 0.6)
 {
     p.setBrush(QColor(colour));
     p.setPen(outline ? QPen(QColor(outline), w) : QPen(Qt::NoPen));
     p.drawPath(path);
 }
 
-void stroke(QPainter& p, const QPainterPath& path, QRgb colour, double w)
+void stroke(QPainter &p, const QPainterPath &path, QRgb colour, double w)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(colour), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -47,25 +47,27 @@ void stroke(QPainter& p, const QPainterPath& path, QRgb colour, double w)
 }
 
 // Fills the panel pixel by pixel; f gets the pixel centre in card units.
-void pixelPattern(QPainter& p, int scale, const std::function<QRgb(double, double)>& f)
+void pixelPattern(QPainter &p, int scale, const std::function<QRgb(double, double)> &f)
 {
     QImage img(Panel.width() * scale, Panel.height() * scale, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)
             line[x] = f((x + 0.5) / scale, (y + 0.5) / scale);
     }
     p.drawImage(QRectF(Panel), img);
 }
 
-QRgb weave(double u, double v, double period, double width, QRgb a, QRgb aEdge, QRgb b,
-    QRgb bEdge, QRgb gap)
+QRgb weave(double u, double v, double period, double width, QRgb a, QRgb aEdge, QRgb b, QRgb bEdge,
+    QRgb gap)
 {
     const double ku = std::floor(u / period), kv = std::floor(v / period);
     const double fu = u - ku * period, fv = v - kv * period;
     const bool inA = fu < width, inB = fv < width;
     const bool aOver = (int(ku + kv) & 1) != 0;
-    auto edge = [width](double f) { return f < 0.75 || f > width - 0.75; };
+    auto edge = [width](double f) {
+        return f < 0.75 || f > width - 0.75;
+    };
     if (inA && (!inB || aOver))
         return edge(fu) ? aEdge : a;
     if (inB)
@@ -73,7 +75,7 @@ QRgb weave(double u, double v, double period, double width, QRgb a, QRgb aEdge, 
     return gap;
 }
 
-void std1(QPainter& p, int scale)
+void std1(QPainter &p, int scale)
 {
     pixelPattern(p, scale, [](double x, double y) {
         // Diagonal threads, measured from the panel centre so the pattern is symmetric.
@@ -83,7 +85,7 @@ void std1(QPainter& p, int scale)
     });
 }
 
-void std2(QPainter& p, int scale)
+void std2(QPainter &p, int scale)
 {
     pixelPattern(p, scale, [](double x, double y) {
         const double cx = x - Panel.width() / 2.0, cy = y - Panel.height() / 2.0;
@@ -92,12 +94,12 @@ void std2(QPainter& p, int scale)
     });
 }
 
-void fish(QPainter& p, QPointF at, double size, bool left, QRgb body, QRgb stripe, QRgb fin)
+void fish(QPainter &p, QPointF at, double size, bool left, QRgb body, QRgb stripe, QRgb fin)
 {
     p.save();
     p.translate(at);
     p.scale(left ? -size : size, size);
-    const QPainterPath tail = polygon({ { -0.8, 0 }, { -1.35, -0.45 }, { -1.2, 0 }, { -1.35, 0.45 } });
+    const QPainterPath tail = polygon({{-0.8, 0}, {-1.35, -0.45}, {-1.2, 0}, {-1.35, 0.45}});
     fill(p, tail, fin, Ink::Black, 0.6 / size);
     QPainterPath dorsal;
     dorsal.moveTo(-0.3, -0.38);
@@ -111,32 +113,35 @@ void fish(QPainter& p, QPointF at, double size, bool left, QRgb body, QRgb strip
     fill(p, b, body, Ink::Black, 0.6 / size);
     p.save();
     p.setClipPath(b);
-    for (double x : { -0.35, 0.05 })
-        fill(p, QPainterPath(polygon({ { x, -0.6 }, { x + 0.14, -0.6 }, { x + 0.14, 0.6 }, { x, 0.6 } })),
+    for (double x : {-0.35, 0.05})
+        fill(p, QPainterPath(polygon({{x, -0.6}, {x + 0.14, -0.6}, {x + 0.14, 0.6}, {x, 0.6}})),
             stripe);
     p.restore();
-    stroke(p, [] {
-        QPainterPath g;
-        g.moveTo(0.5, -0.28);
-        g.quadTo(0.4, 0, 0.5, 0.28);
-        return g;
-    }(),
+    stroke(
+        p,
+        [] {
+            QPainterPath g;
+            g.moveTo(0.5, -0.28);
+            g.quadTo(0.4, 0, 0.5, 0.28);
+            return g;
+        }(),
         Ink::Black, 0.5 / size);
     fill(p, ellipse(0.68, -0.1, 0.12, 0.12), Ink::White);
     fill(p, ellipse(0.7, -0.1, 0.06, 0.06), Ink::Black);
     p.restore();
 }
 
-void weed(QPainter& p, double x, double height, double sway, QRgb colour, double width)
+void weed(QPainter &p, double x, double height, double sway, QRgb colour, double width)
 {
     QPainterPath w;
     w.moveTo(x, Panel.bottom() + 1);
     const double y0 = Panel.bottom() + 1;
-    w.cubicTo(x + sway, y0 - height * 0.3, x - sway, y0 - height * 0.6, x + sway * 0.5, y0 - height);
+    w.cubicTo(
+        x + sway, y0 - height * 0.3, x - sway, y0 - height * 0.6, x + sway * 0.5, y0 - height);
     stroke(p, w, colour, width);
 }
 
-void bubbles(QPainter& p, std::initializer_list<QPointF> at, QRgb colour, QRgb ring)
+void bubbles(QPainter &p, std::initializer_list<QPointF> at, QRgb colour, QRgb ring)
 {
     double r = 1.0;
     for (QPointF c : at) {
@@ -145,42 +150,43 @@ void bubbles(QPainter& p, std::initializer_list<QPointF> at, QRgb colour, QRgb r
     }
 }
 
-void fishes1(QPainter& p)
+void fishes1(QPainter &p)
 {
     p.fillRect(Panel, QColor(Ink::Sea));
     // Light from above
     for (int i = 0; i < 3; ++i)
         fill(p,
-            polygon({ { 10.0 + i * 20, 4 }, { 18.0 + i * 20, 4 }, { 8.0 + i * 20, 92 }, { 2.0 + i * 20, 92 } }),
+            polygon(
+                {{10.0 + i * 20, 4}, {18.0 + i * 20, 4}, {8.0 + i * 20, 92}, {2.0 + i * 20, 92}}),
             Ink::Blue);
-    fill(p, polygon({ { 4, 84 }, { 67, 80 }, { 67, 92 }, { 4, 92 } }), Ink::Sand);
+    fill(p, polygon({{4, 84}, {67, 80}, {67, 92}, {4, 92}}), Ink::Sand);
     weed(p, 10, 50, 5, Ink::DarkGreen, 2.2);
     weed(p, 15, 34, -4, Ink::Green, 1.8);
     weed(p, 55, 58, -5, Ink::DarkGreen, 2.2);
     weed(p, 61, 40, 4, Ink::Green, 1.8);
     weed(p, 35, 22, 3, Ink::LightGreen, 1.5);
-    fish(p, { 30, 24 }, 11, false, Ink::Orange, Ink::White, Ink::Red);
-    fish(p, { 44, 50 }, 9, true, Ink::Yellow, Ink::Blue, Ink::Orange);
-    fish(p, { 25, 70 }, 10, false, Ink::Red, Ink::Yellow, Ink::Yellow);
-    bubbles(p, { { 45, 22 }, { 47, 17 }, { 46, 11 } }, Ink::Sky, Ink::White);
+    fish(p, {30, 24}, 11, false, Ink::Orange, Ink::White, Ink::Red);
+    fish(p, {44, 50}, 9, true, Ink::Yellow, Ink::Blue, Ink::Orange);
+    fish(p, {25, 70}, 10, false, Ink::Red, Ink::Yellow, Ink::Yellow);
+    bubbles(p, {{45, 22}, {47, 17}, {46, 11}}, Ink::Sky, Ink::White);
 }
 
-void fishes2(QPainter& p)
+void fishes2(QPainter &p)
 {
     // Only colours of the 16-entry palette here.
     p.fillRect(Panel, QColor(Ink::Teal));
-    fill(p, polygon({ { 4, 82 }, { 30, 85 }, { 67, 80 }, { 67, 92 }, { 4, 92 } }), Ink::Sand);
+    fill(p, polygon({{4, 82}, {30, 85}, {67, 80}, {67, 92}, {4, 92}}), Ink::Sand);
     weed(p, 9, 46, 4, Ink::Green, 2.2);
     weed(p, 59, 52, -4, Ink::DarkGreen, 2.2);
     weed(p, 64, 30, 3, Ink::Green, 1.8);
-    fish(p, { 26, 18 }, 9, false, Ink::Orange, Ink::White, Ink::Red);
-    fish(p, { 46, 38 }, 9, true, Ink::Yellow, Ink::Navy, Ink::Orange);
-    fish(p, { 24, 58 }, 9, false, Ink::Red, Ink::Yellow, Ink::Yellow);
-    fish(p, { 44, 74 }, 8, true, Ink::LightGrey, Ink::Sea, Ink::Sky);
-    bubbles(p, { { 40, 17 }, { 42, 12 }, { 41, 7 } }, Ink::Sky, Ink::White);
+    fish(p, {26, 18}, 9, false, Ink::Orange, Ink::White, Ink::Red);
+    fish(p, {46, 38}, 9, true, Ink::Yellow, Ink::Navy, Ink::Orange);
+    fish(p, {24, 58}, 9, false, Ink::Red, Ink::Yellow, Ink::Yellow);
+    fish(p, {44, 74}, 8, true, Ink::LightGrey, Ink::Sea, Ink::Sky);
+    bubbles(p, {{40, 17}, {42, 12}, {41, 7}}, Ink::Sky, Ink::White);
 }
 
-void beach(QPainter& p, bool shades)
+void beach(QPainter &p, bool shades)
 {
     p.fillRect(Panel, QColor(Ink::Sky));
     // Sun
@@ -188,7 +194,7 @@ void beach(QPainter& p, bool shades)
     p.save();
     p.translate(sun);
     for (int i = 0; i < 12; ++i) {
-        fill(p, polygon({ { -1.2, -9 }, { 1.2, -9 }, { 0, -13 } }), Ink::Yellow);
+        fill(p, polygon({{-1.2, -9}, {1.2, -9}, {0, -13}}), Ink::Yellow);
         p.rotate(30);
     }
     p.restore();
@@ -196,29 +202,33 @@ void beach(QPainter& p, bool shades)
     if (shades) {
         fill(p, ellipse(sun.x() - 3.4, sun.y() - 1.2, 2.8, 2.2), Ink::Black);
         fill(p, ellipse(sun.x() + 3.4, sun.y() - 1.2, 2.8, 2.2), Ink::Black);
-        stroke(p, [&] {
-            QPainterPath g;
-            g.moveTo(sun.x() - 6.4, sun.y() - 2);
-            g.lineTo(sun.x() - 8, sun.y() - 3);
-            g.moveTo(sun.x() - 0.8, sun.y() - 1.6);
-            g.quadTo(sun.x(), sun.y() - 2.4, sun.x() + 0.8, sun.y() - 1.6);
-            g.moveTo(sun.x() + 6.4, sun.y() - 2);
-            g.lineTo(sun.x() + 8, sun.y() - 3);
-            return g;
-        }(),
+        stroke(
+            p,
+            [&] {
+                QPainterPath g;
+                g.moveTo(sun.x() - 6.4, sun.y() - 2);
+                g.lineTo(sun.x() - 8, sun.y() - 3);
+                g.moveTo(sun.x() - 0.8, sun.y() - 1.6);
+                g.quadTo(sun.x(), sun.y() - 2.4, sun.x() + 0.8, sun.y() - 1.6);
+                g.moveTo(sun.x() + 6.4, sun.y() - 2);
+                g.lineTo(sun.x() + 8, sun.y() - 3);
+                return g;
+            }(),
             Ink::Black, 0.8);
         fill(p, ellipse(sun.x() - 4.2, sun.y() - 2, 0.8, 0.5), Ink::White);
         fill(p, ellipse(sun.x() + 2.6, sun.y() - 2, 0.8, 0.5), Ink::White);
-        stroke(p, [&] {
-            QPainterPath s;
-            s.moveTo(sun.x() - 3, sun.y() + 3.2);
-            s.quadTo(sun.x(), sun.y() + 5.6, sun.x() + 3, sun.y() + 3.2);
-            return s;
-        }(),
+        stroke(
+            p,
+            [&] {
+                QPainterPath s;
+                s.moveTo(sun.x() - 3, sun.y() + 3.2);
+                s.quadTo(sun.x(), sun.y() + 5.6, sun.x() + 3, sun.y() + 3.2);
+                return s;
+            }(),
             Ink::Red, 0.8);
     }
     // Clouds
-    for (QPointF c : { QPointF(16, 14), QPointF(26, 32) }) {
+    for (QPointF c : {QPointF(16, 14), QPointF(26, 32)}) {
         fill(p, ellipse(c.x(), c.y(), 5, 2.4), Ink::White);
         fill(p, ellipse(c.x() + 3, c.y() - 1.5, 3.4, 2.4), Ink::White);
     }
@@ -261,7 +271,7 @@ void beach(QPainter& p, bool shades)
         stroke(p, ring, Ink::Black, 0.4);
     }
     const QPointF top(25.5, 38);
-    const double angles[] = { -170, -135, -95, -55, -15, 25 };
+    const double angles[] = {-170, -135, -95, -55, -15, 25};
     for (double a : angles) {
         p.save();
         p.translate(top);
@@ -271,20 +281,22 @@ void beach(QPainter& p, bool shades)
         frond.cubicTo(6, -4, 12, -3, 16, 2);
         frond.cubicTo(11, 0, 6, 0, 0, 0);
         fill(p, frond, Ink::Green, Ink::DarkGreen, 0.5);
-        stroke(p, [] {
-            QPainterPath m;
-            m.moveTo(1, -0.5);
-            m.cubicTo(6, -3, 11, -2, 15, 1.5);
-            return m;
-        }(),
+        stroke(
+            p,
+            [] {
+                QPainterPath m;
+                m.moveTo(1, -0.5);
+                m.cubicTo(6, -3, 11, -2, 15, 1.5);
+                return m;
+            }(),
             Ink::DarkGreen, 0.4);
         p.restore();
     }
-    for (QPointF c : { QPointF(24.5, 40.5), QPointF(27.5, 40) })
+    for (QPointF c : {QPointF(24.5, 40.5), QPointF(27.5, 40)})
         fill(p, ellipse(c.x(), c.y(), 1.6, 1.6), Ink::Brown, Ink::Black, 0.4);
     // A little boat on the horizon
-    fill(p, polygon({ { 50, 51 }, { 58, 51 }, { 56.5, 53 }, { 51.5, 53 } }), Ink::White);
-    fill(p, polygon({ { 54, 50.5 }, { 54, 44 }, { 57.5, 50.5 } }), Ink::White);
+    fill(p, polygon({{50, 51}, {58, 51}, {56.5, 53}, {51.5, 53}}), Ink::White);
+    fill(p, polygon({{54, 50.5}, {54, 44}, {57.5, 50.5}}), Ink::White);
 }
 
 QPainterPath leafShape(double len, double wid)
@@ -296,7 +308,7 @@ QPainterPath leafShape(double len, double wid)
     return l;
 }
 
-void leaf(QPainter& p, QPointF at, double angle, double len, double wid, QRgb colour, QRgb vein)
+void leaf(QPainter &p, QPointF at, double angle, double len, double wid, QRgb colour, QRgb vein)
 {
     p.save();
     p.translate(at);
@@ -316,7 +328,7 @@ void leaf(QPainter& p, QPointF at, double angle, double len, double wid, QRgb co
     p.restore();
 }
 
-void leaves1(QPainter& p)
+void leaves1(QPainter &p)
 {
     // A climbing vine, mirrored left and right
     p.fillRect(Panel, QColor(Ink::Cream));
@@ -331,34 +343,34 @@ void leaves1(QPainter& p)
         stem.cubicTo(8, 75, 30, 60, 18, 45);
         stem.cubicTo(8, 32, 30, 20, 20, 4);
         stroke(p, stem, Ink::Brown, 1.3);
-        const struct {
+        const struct
+        {
             double x, y, a;
-        } ls[] = { { 17, 84, 200 }, { 19, 74, -20 }, { 21, 60, 200 }, { 16, 49, -30 },
-            { 15, 38, 190 }, { 22, 28, -25 }, { 21, 16, 200 }, { 21, 8, -35 } };
-        for (const auto& l : ls)
-            leaf(p, { l.x, l.y }, l.a, 12, 4, Ink::Green, Ink::DarkGreen);
+        } ls[] = {{17, 84, 200}, {19, 74, -20}, {21, 60, 200}, {16, 49, -30}, {15, 38, 190},
+            {22, 28, -25}, {21, 16, 200}, {21, 8, -35}};
+        for (const auto &l : ls)
+            leaf(p, {l.x, l.y}, l.a, 12, 4, Ink::Green, Ink::DarkGreen);
         p.restore();
     }
-    for (double y : { 25.0, 48.0, 71.0 }) {
+    for (double y : {25.0, 48.0, 71.0}) {
         fill(p, ellipse(35.5, y, 2.2, 2.2), Ink::Red, Ink::DarkRed, 0.5);
         fill(p, ellipse(34.8, y - 0.7, 0.6, 0.6), Ink::White);
     }
 }
 
-void maple(QPainter& p, QPointF at, double angle, double size, QRgb colour, QRgb vein)
+void maple(QPainter &p, QPointF at, double angle, double size, QRgb colour, QRgb vein)
 {
     p.save();
     p.translate(at);
     p.rotate(angle);
     p.scale(size, size);
     QPainterPath m;
-    const double pts[][2] = { { 0, -1 }, { 0.18, -0.55 }, { 0.45, -0.7 }, { 0.38, -0.3 },
-        { 0.95, -0.4 }, { 0.7, -0.05 }, { 0.85, 0.1 }, { 0.35, 0.25 }, { 0.4, 0.45 },
-        { 0.05, 0.35 }, { 0.05, 0.8 }, { -0.05, 0.8 }, { -0.05, 0.35 }, { -0.4, 0.45 },
-        { -0.35, 0.25 }, { -0.85, 0.1 }, { -0.7, -0.05 }, { -0.95, -0.4 }, { -0.38, -0.3 },
-        { -0.45, -0.7 }, { -0.18, -0.55 } };
+    const double pts[][2] = {{0, -1}, {0.18, -0.55}, {0.45, -0.7}, {0.38, -0.3}, {0.95, -0.4},
+        {0.7, -0.05}, {0.85, 0.1}, {0.35, 0.25}, {0.4, 0.45}, {0.05, 0.35}, {0.05, 0.8},
+        {-0.05, 0.8}, {-0.05, 0.35}, {-0.4, 0.45}, {-0.35, 0.25}, {-0.85, 0.1}, {-0.7, -0.05},
+        {-0.95, -0.4}, {-0.38, -0.3}, {-0.45, -0.7}, {-0.18, -0.55}};
     m.moveTo(pts[0][0], pts[0][1]);
-    for (const auto& pt : pts)
+    for (const auto &pt : pts)
         m.lineTo(pt[0], pt[1]);
     m.closeSubpath();
     fill(p, m, colour, vein, 0.5 / size);
@@ -373,24 +385,24 @@ void maple(QPainter& p, QPointF at, double angle, double size, QRgb colour, QRgb
     p.restore();
 }
 
-void leaves2(QPainter& p)
+void leaves2(QPainter &p)
 {
     // Autumn leaves scattered on dark green
     p.fillRect(Panel, QColor(Ink::DarkGreen));
-    const struct {
+    const struct
+    {
         double x, y, a, s;
         QRgb c;
-    } ls[] = { { 16, 14, -20, 9, Ink::Red }, { 44, 11, 30, 8, Ink::Orange },
-        { 58, 28, -40, 7, Ink::Yellow }, { 30, 32, 15, 10, Ink::Orange },
-        { 12, 46, 40, 8, Ink::Yellow }, { 50, 52, -10, 10, Ink::Red },
-        { 26, 64, -35, 8, Ink::Yellow }, { 15, 82, 20, 8, Ink::Orange },
-        { 45, 79, 45, 9, Ink::Gold }, { 60, 88, -20, 6, Ink::Red }, { 60, 66, 70, 5, Ink::Orange },
-        { 36, 90, 0, 5, Ink::Red } };
-    for (const auto& l : ls)
-        maple(p, { l.x, l.y }, l.a, l.s, l.c, l.c == Ink::Red ? Ink::DarkRed : Ink::Brown);
+    } ls[] = {{16, 14, -20, 9, Ink::Red}, {44, 11, 30, 8, Ink::Orange},
+        {58, 28, -40, 7, Ink::Yellow}, {30, 32, 15, 10, Ink::Orange}, {12, 46, 40, 8, Ink::Yellow},
+        {50, 52, -10, 10, Ink::Red}, {26, 64, -35, 8, Ink::Yellow}, {15, 82, 20, 8, Ink::Orange},
+        {45, 79, 45, 9, Ink::Gold}, {60, 88, -20, 6, Ink::Red}, {60, 66, 70, 5, Ink::Orange},
+        {36, 90, 0, 5, Ink::Red}};
+    for (const auto &l : ls)
+        maple(p, {l.x, l.y}, l.a, l.s, l.c, l.c == Ink::Red ? Ink::DarkRed : Ink::Brown);
 }
 
-void robot(QPainter& p)
+void robot(QPainter &p)
 {
     p.fillRect(Panel, QColor(Ink::Navy));
     // Starfield-like rivets on the background
@@ -402,12 +414,14 @@ void robot(QPainter& p)
     }
     const QRgb metal = Ink::Steel, dark = Ink::DarkGrey;
     // Antenna
-    stroke(p, [] {
-        QPainterPath a;
-        a.moveTo(35.5, 18);
-        a.lineTo(35.5, 11);
-        return a;
-    }(),
+    stroke(
+        p,
+        [] {
+            QPainterPath a;
+            a.moveTo(35.5, 18);
+            a.lineTo(35.5, 11);
+            return a;
+        }(),
         dark, 1.2);
     fill(p, ellipse(35.5, 10, 2, 2), Ink::Red, Ink::Black, 0.5);
     // Head
@@ -424,15 +438,17 @@ void robot(QPainter& p)
     mouth.addRect(QRectF(29, 29, 13, 3));
     fill(p, mouth, dark, Ink::Black, 0.5);
     for (int i = 1; i < 4; ++i)
-        stroke(p, [i] {
-            QPainterPath t;
-            t.moveTo(29 + i * 3.25, 29);
-            t.lineTo(29 + i * 3.25, 32);
-            return t;
-        }(),
+        stroke(
+            p,
+            [i] {
+                QPainterPath t;
+                t.moveTo(29 + i * 3.25, 29);
+                t.lineTo(29 + i * 3.25, 32);
+                return t;
+            }(),
             metal, 0.5);
     // Neck and body
-    fill(p, polygon({ { 32, 34 }, { 39, 34 }, { 39, 37 }, { 32, 37 } }), dark, Ink::Black, 0.5);
+    fill(p, polygon({{32, 34}, {39, 34}, {39, 37}, {32, 37}}), dark, Ink::Black, 0.5);
     QPainterPath body;
     body.addRoundedRect(QRectF(21, 37, 29, 28), 2.5, 2.5);
     fill(p, body, metal, Ink::Black, 0.7);
@@ -441,9 +457,11 @@ void robot(QPainter& p)
     fill(p, panel, dark, Ink::Black, 0.5);
     fill(p, ellipse(30, 47, 2.2, 2.2), Ink::Red, Ink::Black, 0.4);
     fill(p, ellipse(36, 47, 2.2, 2.2), Ink::LightGreen, Ink::Black, 0.4);
-    fill(p, polygon({ { 40, 44 }, { 43, 44 }, { 43, 50 }, { 40, 50 } }), Ink::Yellow, Ink::Black, 0.4);
+    fill(p, polygon({{40, 44}, {43, 44}, {43, 50}, {40, 50}}), Ink::Yellow, Ink::Black, 0.4);
     for (int i = 0; i < 3; ++i)
-        fill(p, polygon({ { 27.0 + i * 6, 57 }, { 31.0 + i * 6, 57 }, { 31.0 + i * 6, 60 }, { 27.0 + i * 6, 60 } }),
+        fill(p,
+            polygon(
+                {{27.0 + i * 6, 57}, {31.0 + i * 6, 57}, {31.0 + i * 6, 60}, {27.0 + i * 6, 60}}),
             Ink::LightBlue, Ink::Black, 0.4);
     // Arms with claw hands
     for (int side = -1; side <= 1; side += 2) {
@@ -452,12 +470,14 @@ void robot(QPainter& p)
         arm.addRoundedRect(QRectF(x - 2.5, 39, 5, 18), 2, 2);
         fill(p, arm, metal, Ink::Black, 0.6);
         for (int j = 0; j < 3; ++j)
-            stroke(p, [x, j] {
-                QPainterPath r;
-                r.moveTo(x - 2.5, 43 + j * 4.5);
-                r.lineTo(x + 2.5, 43 + j * 4.5);
-                return r;
-            }(),
+            stroke(
+                p,
+                [x, j] {
+                    QPainterPath r;
+                    r.moveTo(x - 2.5, 43 + j * 4.5);
+                    r.lineTo(x + 2.5, 43 + j * 4.5);
+                    return r;
+                }(),
                 dark, 0.5);
         QPainterPath claw;
         claw.moveTo(x - 3, 58);
@@ -470,16 +490,16 @@ void robot(QPainter& p)
     // Legs and feet
     for (int side = -1; side <= 1; side += 2) {
         const double x = 35.5 + side * 7;
-        fill(p, polygon({ { x - 2.5, 65 }, { x + 2.5, 65 }, { x + 2.5, 80 }, { x - 2.5, 80 } }), metal,
+        fill(p, polygon({{x - 2.5, 65}, {x + 2.5, 65}, {x + 2.5, 80}, {x - 2.5, 80}}), metal,
             Ink::Black, 0.6);
         QPainterPath foot;
         foot.addRoundedRect(QRectF(x - 5, 80, 10, 4.5), 1.5, 1.5);
         fill(p, foot, dark, Ink::Black, 0.6);
     }
-    fill(p, polygon({ { 4, 86 }, { 67, 86 }, { 67, 92 }, { 4, 92 } }), Ink::Blue);
+    fill(p, polygon({{4, 86}, {67, 86}, {67, 92}, {4, 92}}), Ink::Blue);
 }
 
-void rose(QPainter& p, QPointF at, double size)
+void rose(QPainter &p, QPointF at, double size)
 {
     p.save();
     p.translate(at);
@@ -504,7 +524,7 @@ void rose(QPainter& p, QPointF at, double size)
     p.restore();
 }
 
-void roses(QPainter& p)
+void roses(QPainter &p)
 {
     p.fillRect(Panel, QColor(Ink::Cream));
     // Trellis behind the flower
@@ -523,41 +543,43 @@ void roses(QPainter& p)
     stem.moveTo(35, 90);
     stem.cubicTo(38, 75, 32, 60, 35.5, 42);
     stroke(p, stem, Ink::DarkGreen, 2);
-    for (QPointF t : { QPointF(36.6, 76), QPointF(34.2, 62), QPointF(35.4, 50) })
-        fill(p, polygon({ t, t + QPointF(2, -1.5), t + QPointF(0.2, -1.8) }), Ink::DarkGreen);
-    leaf(p, { 36, 70 }, -30, 15, 5, Ink::Green, Ink::DarkGreen);
-    leaf(p, { 34.5, 58 }, 205, 14, 5, Ink::Green, Ink::DarkGreen);
-    leaf(p, { 35.5, 82 }, 195, 12, 4, Ink::Green, Ink::DarkGreen);
+    for (QPointF t : {QPointF(36.6, 76), QPointF(34.2, 62), QPointF(35.4, 50)})
+        fill(p, polygon({t, t + QPointF(2, -1.5), t + QPointF(0.2, -1.8)}), Ink::DarkGreen);
+    leaf(p, {36, 70}, -30, 15, 5, Ink::Green, Ink::DarkGreen);
+    leaf(p, {34.5, 58}, 205, 14, 5, Ink::Green, Ink::DarkGreen);
+    leaf(p, {35.5, 82}, 195, 12, 4, Ink::Green, Ink::DarkGreen);
     // Sepals under the bloom
-    for (double a : { -40.0, 0.0, 40.0 }) {
+    for (double a : {-40.0, 0.0, 40.0}) {
         p.save();
         p.translate(35.5, 42);
         p.rotate(a + 180);
         fill(p, leafShape(8, 2), Ink::Green, Ink::DarkGreen, 0.4);
         p.restore();
     }
-    rose(p, { 35.5, 32 }, 14);
+    rose(p, {35.5, 32}, 14);
     // Two buds
     fill(p, ellipse(16, 22, 3, 4), Ink::Red, Ink::DarkRed, 0.5);
     fill(p, ellipse(55, 22, 3, 4), Ink::Red, Ink::DarkRed, 0.5);
-    stroke(p, [] {
-        QPainterPath b;
-        b.moveTo(16, 26);
-        b.cubicTo(17, 34, 24, 40, 30, 44);
-        b.moveTo(55, 26);
-        b.cubicTo(54, 34, 47, 40, 41, 44);
-        return b;
-    }(),
+    stroke(
+        p,
+        [] {
+            QPainterPath b;
+            b.moveTo(16, 26);
+            b.cubicTo(17, 34, 24, 40, 30, 44);
+            b.moveTo(55, 26);
+            b.cubicTo(54, 34, 47, 40, 41, 44);
+            return b;
+        }(),
         Ink::DarkGreen, 1.1);
-    fill(p, polygon({ { 13, 24 }, { 16, 27 }, { 19, 24 }, { 16, 25.5 } }), Ink::Green);
-    fill(p, polygon({ { 52, 24 }, { 55, 27 }, { 58, 24 }, { 55, 25.5 } }), Ink::Green);
+    fill(p, polygon({{13, 24}, {16, 27}, {19, 24}, {16, 25.5}}), Ink::Green);
+    fill(p, polygon({{52, 24}, {55, 27}, {58, 24}, {55, 25.5}}), Ink::Green);
 }
 
-void shell(QPainter& p)
+void shell(QPainter &p)
 {
     p.fillRect(Panel, QColor(Ink::Teal));
     // Rippled sand at the bottom
-    fill(p, polygon({ { 4, 70 }, { 67, 66 }, { 67, 92 }, { 4, 92 } }), Ink::Sand);
+    fill(p, polygon({{4, 70}, {67, 66}, {67, 92}, {4, 92}}), Ink::Sand);
     for (int i = 0; i < 4; ++i) {
         QPainterPath r;
         r.moveTo(6, 76 + i * 4.5);
@@ -586,13 +608,14 @@ void shell(QPainter& p)
         QPainterPath rib;
         rib.moveTo(hinge);
         rib.lineTo(tip);
-        fill(p, polygon({ hinge, hinge + QPointF(qCos(a), qSin(a) * 1.05) * radius * 0.95,
-                    hinge + QPointF(qCos(b), qSin(b) * 1.05) * radius * 0.93 }),
+        fill(p,
+            polygon({hinge, hinge + QPointF(qCos(a), qSin(a) * 1.05) * radius * 0.95,
+                hinge + QPointF(qCos(b), qSin(b) * 1.05) * radius * 0.93}),
             i % 2 ? Ink::Cream : Ink::Orange);
         stroke(p, rib, Ink::Brown, 0.5);
     }
     // Growth rings across the ribs
-    for (double f : { 0.4, 0.62, 0.82 }) {
+    for (double f : {0.4, 0.62, 0.82}) {
         QPainterPath ring;
         for (int i = 0; i <= 20; ++i) {
             const double a = qDegreesToRadians(a0 + 4 + (a1 - a0 - 8) * i / 20);
@@ -624,20 +647,20 @@ void shell(QPainter& p)
     fill(p, ellipse(54, 9, 1.2, 1.2), Ink::Sky, Ink::White, 0.5);
 }
 
-void battlements(QPainterPath& path, double x0, double x1, double y, double step)
+void battlements(QPainterPath &path, double x0, double x1, double y, double step)
 {
     for (double x = x0; x < x1 - 0.01; x += step * 2)
         path.addRect(QRectF(x, y - step, step, step));
 }
 
-void castle(QPainter& p)
+void castle(QPainter &p)
 {
     p.fillRect(Panel, QColor(Ink::Navy));
     // Night sky: moon and stars
     fill(p, ellipse(54, 15, 6, 6), Ink::Cream);
     fill(p, ellipse(57, 13, 5, 5), Ink::Navy);
-    for (QPointF s : { QPointF(12, 10), QPointF(22, 18), QPointF(40, 9), QPointF(63, 30),
-             QPointF(9, 30), QPointF(30, 27) })
+    for (QPointF s : {QPointF(12, 10), QPointF(22, 18), QPointF(40, 9), QPointF(63, 30),
+             QPointF(9, 30), QPointF(30, 27)})
         fill(p, ellipse(s.x(), s.y(), 0.7, 0.7), Ink::Yellow);
     // Hill
     QPainterPath hill;
@@ -659,28 +682,32 @@ void castle(QPainter& p)
     walls.setFillRule(Qt::WindingFill);
     fill(p, walls.simplified(), stone, edge, 0.6);
     // Conical roofs with pennants
-    for (double x : { 13.0, 58.0 }) {
-        fill(p, polygon({ { x - 6.5, 40 }, { x + 6.5, 40 }, { x, 25 } }), Ink::Red, Ink::DarkRed, 0.6);
-        stroke(p, [x] {
+    for (double x : {13.0, 58.0}) {
+        fill(p, polygon({{x - 6.5, 40}, {x + 6.5, 40}, {x, 25}}), Ink::Red, Ink::DarkRed, 0.6);
+        stroke(
+            p,
+            [x] {
+                QPainterPath f;
+                f.moveTo(x, 25);
+                f.lineTo(x, 18);
+                return f;
+            }(),
+            Ink::Black, 0.6);
+        fill(p, polygon({{x, 18}, {x + 5, 19.5}, {x, 21}}), Ink::Yellow);
+    }
+    fill(p, polygon({{35.5, 23}, {35.5, 30}, {35.5, 30}}), Ink::Black);
+    stroke(
+        p,
+        [] {
             QPainterPath f;
-            f.moveTo(x, 25);
-            f.lineTo(x, 18);
+            f.moveTo(35.5, 33);
+            f.lineTo(35.5, 24);
             return f;
         }(),
-            Ink::Black, 0.6);
-        fill(p, polygon({ { x, 18 }, { x + 5, 19.5 }, { x, 21 } }), Ink::Yellow);
-    }
-    fill(p, polygon({ { 35.5, 23 }, { 35.5, 30 }, { 35.5, 30 } }), Ink::Black);
-    stroke(p, [] {
-        QPainterPath f;
-        f.moveTo(35.5, 33);
-        f.lineTo(35.5, 24);
-        return f;
-    }(),
         Ink::Black, 0.6);
-    fill(p, polygon({ { 35.5, 24 }, { 41, 25.5 }, { 35.5, 27 } }), Ink::Red);
+    fill(p, polygon({{35.5, 24}, {41, 25.5}, {35.5, 27}}), Ink::Red);
     // Stone courses
-    for (double y : { 58.0, 64.0, 70.0 }) {
+    for (double y : {58.0, 64.0, 70.0}) {
         QPainterPath c;
         c.moveTo(18, y);
         c.lineTo(53, y);
@@ -696,23 +723,25 @@ void castle(QPainter& p)
         a.closeSubpath();
         return a;
     };
-    for (QPointF w : { QPointF(11.5, 46), QPointF(56.5, 46), QPointF(11.5, 58), QPointF(56.5, 58),
-             QPointF(29, 41), QPointF(40, 41) })
+    for (QPointF w : {QPointF(11.5, 46), QPointF(56.5, 46), QPointF(11.5, 58), QPointF(56.5, 58),
+             QPointF(29, 41), QPointF(40, 41)})
         fill(p, arch(w.x(), w.y(), 3, 5), Ink::Yellow, edge, 0.4);
     fill(p, arch(30, 60, 11, 14), Ink::Brown, edge, 0.6);
-    for (double x : { 32.75, 35.5, 38.25 })
-        stroke(p, [x] {
-            QPainterPath g;
-            g.moveTo(x, 62);
-            g.lineTo(x, 74);
-            return g;
-        }(),
+    for (double x : {32.75, 35.5, 38.25})
+        stroke(
+            p,
+            [x] {
+                QPainterPath g;
+                g.moveTo(x, 62);
+                g.lineTo(x, 74);
+                return g;
+            }(),
             Ink::Black, 0.4);
     // Path to the gate
-    fill(p, polygon({ { 30, 74 }, { 41, 74 }, { 46, 92 }, { 25, 92 } }), Ink::Sand);
+    fill(p, polygon({{30, 74}, {41, 74}, {46, 92}, {25, 92}}), Ink::Sand);
 }
 
-void card(QPainter& p, QPointF at, double angle, Suit suit)
+void card(QPainter &p, QPointF at, double angle, Suit suit)
 {
     p.save();
     p.translate(at);
@@ -725,7 +754,7 @@ void card(QPainter& p, QPointF at, double angle, Suit suit)
     p.restore();
 }
 
-void hand(QPainter& p)
+void hand(QPainter &p)
 {
     p.fillRect(Panel, QColor(Ink::Green));
     // Felt pattern
@@ -737,7 +766,7 @@ void hand(QPainter& p)
     }
     // Fan of cards
     const QPointF pivot(35.5, 52);
-    const Suit suits[] = { Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Hearts };
+    const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Hearts};
     for (int i = 0; i < 5; ++i) {
         p.save();
         p.translate(pivot);
@@ -770,8 +799,8 @@ void hand(QPainter& p)
         stroke(p, k, Ink::SkinShade, 0.5);
     }
     // Cuff and sleeve
-    fill(p, polygon({ { 27.5, 77 }, { 43.5, 77 }, { 44, 81 }, { 27, 81 } }), Ink::White, Ink::Grey, 0.5);
-    fill(p, polygon({ { 26, 81 }, { 45, 81 }, { 48, 92 }, { 23, 92 } }), Ink::Red, Ink::DarkRed, 0.5);
+    fill(p, polygon({{27.5, 77}, {43.5, 77}, {44, 81}, {27, 81}}), Ink::White, Ink::Grey, 0.5);
+    fill(p, polygon({{26, 81}, {45, 81}, {48, 92}, {23, 92}}), Ink::Red, Ink::DarkRed, 0.5);
     fill(p, ellipse(35.5, 79, 1, 1), Ink::Gold);
 }
 
@@ -779,19 +808,19 @@ void hand(QPainter& p)
 
 QStringList backNames()
 {
-    return { QStringLiteral("STD1"), QStringLiteral("STD2"), QStringLiteral("FISHES1"),
+    return {QStringLiteral("STD1"), QStringLiteral("STD2"), QStringLiteral("FISHES1"),
         QStringLiteral("FISHES2"), QStringLiteral("BEACH"), QStringLiteral("LEAVES1"),
         QStringLiteral("LEAVES2"), QStringLiteral("ROBOT"), QStringLiteral("ROSES"),
         QStringLiteral("SHELL"), QStringLiteral("CASTLE"), QStringLiteral("HAND"),
-        QStringLiteral("BEACHANIM") };
+        QStringLiteral("BEACHANIM")};
 }
 
-bool usesSmallPalette(const QString& name)
+bool usesSmallPalette(const QString &name)
 {
     return name == QLatin1String("FISHES2");
 }
 
-QImage drawBack(const QString& name, int scale)
+QImage drawBack(const QString &name, int scale)
 {
     QImage img = newCanvas(scale);
     std::unique_ptr<QPainter> p(beginCard(img, scale));

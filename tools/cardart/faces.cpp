@@ -10,9 +10,9 @@ QImage newCanvas(int scale)
     return img;
 }
 
-QPainter* beginCard(QImage& canvas, int scale)
+QPainter *beginCard(QImage &canvas, int scale)
 {
-    auto* p = new QPainter(&canvas);
+    auto *p = new QPainter(&canvas);
     p->setRenderHint(QPainter::Antialiasing);
     p->scale(scale, scale);
     return p;
@@ -23,7 +23,7 @@ QRgb suitColour(Suit suit)
     return isRed(suit) ? Ink::Red : Ink::Black;
 }
 
-void paintCardGround(QPainter& p)
+void paintCardGround(QPainter &p)
 {
     QPainterPath card;
     card.addRoundedRect(QRectF(0.5, 0.5, CardWidth - 1, CardHeight - 1), 3, 3);
@@ -32,11 +32,10 @@ void paintCardGround(QPainter& p)
     p.drawPath(card);
 }
 
-void paintSuit(QPainter& p, Suit suit, QPointF centre, double size, bool upsideDown,
-    QRgb colour)
+void paintSuit(QPainter &p, Suit suit, QPointF centre, double size, bool upsideDown, QRgb colour)
 {
-    static const QPainterPath paths[4] = { suitPath(Suit::Spades), suitPath(Suit::Diamonds),
-        suitPath(Suit::Clubs), suitPath(Suit::Hearts) };
+    static const QPainterPath paths[4] = {suitPath(Suit::Spades), suitPath(Suit::Diamonds),
+        suitPath(Suit::Clubs), suitPath(Suit::Hearts)};
     p.save();
     p.translate(centre);
     if (upsideDown)
@@ -50,7 +49,7 @@ void paintSuit(QPainter& p, Suit suit, QPointF centre, double size, bool upsideD
 
 namespace {
 
-void paintIndex(QPainter& p, Suit suit, int rank)
+void paintIndex(QPainter &p, Suit suit, int rank)
 {
     const QRgb colour = suitColour(suit);
     for (int turn = 0; turn < 2; ++turn) {
@@ -71,7 +70,8 @@ void paintIndex(QPainter& p, Suit suit, int rank)
     }
 }
 
-struct Pip {
+struct Pip
+{
     double x;
     double y;
 };
@@ -83,33 +83,32 @@ QList<Pip> pipLayout(int rank)
     const double q1 = 37.5, q2 = 58.5;
     switch (rank) {
     case 2:
-        return { { c, top }, { c, bottom } };
+        return {{c, top}, {c, bottom}};
     case 3:
-        return { { c, top }, { c, mid }, { c, bottom } };
+        return {{c, top}, {c, mid}, {c, bottom}};
     case 4:
-        return { { l, top }, { r, top }, { l, bottom }, { r, bottom } };
+        return {{l, top}, {r, top}, {l, bottom}, {r, bottom}};
     case 5:
-        return { { l, top }, { r, top }, { c, mid }, { l, bottom }, { r, bottom } };
+        return {{l, top}, {r, top}, {c, mid}, {l, bottom}, {r, bottom}};
     case 6:
-        return { { l, top }, { r, top }, { l, mid }, { r, mid }, { l, bottom }, { r, bottom } };
+        return {{l, top}, {r, top}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}};
     case 7:
-        return { { l, top }, { r, top }, { c, 32.5 }, { l, mid }, { r, mid }, { l, bottom },
-            { r, bottom } };
+        return {{l, top}, {r, top}, {c, 32.5}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}};
     case 8:
-        return { { l, top }, { r, top }, { c, 32.5 }, { l, mid }, { r, mid }, { c, 63.5 },
-            { l, bottom }, { r, bottom } };
+        return {
+            {l, top}, {r, top}, {c, 32.5}, {l, mid}, {r, mid}, {c, 63.5}, {l, bottom}, {r, bottom}};
     case 9:
-        return { { l, top }, { r, top }, { l, q1 }, { r, q1 }, { c, mid }, { l, q2 }, { r, q2 },
-            { l, bottom }, { r, bottom } };
+        return {{l, top}, {r, top}, {l, q1}, {r, q1}, {c, mid}, {l, q2}, {r, q2}, {l, bottom},
+            {r, bottom}};
     case 10:
-        return { { l, top }, { r, top }, { c, 27 }, { l, q1 }, { r, q1 }, { l, q2 }, { r, q2 },
-            { c, 69 }, { l, bottom }, { r, bottom } };
+        return {{l, top}, {r, top}, {c, 27}, {l, q1}, {r, q1}, {l, q2}, {r, q2}, {c, 69},
+            {l, bottom}, {r, bottom}};
     default:
         return {};
     }
 }
 
-void paintAce(QPainter& p, Suit suit)
+void paintAce(QPainter &p, Suit suit)
 {
     const QRgb colour = suitColour(suit);
     if (suit == Suit::Spades) {
@@ -141,7 +140,7 @@ QImage drawFace(Suit suit, int rank, int scale)
     if (rank == 1) {
         paintAce(*p, suit);
     } else if (rank <= 10) {
-        for (const Pip& pip : pipLayout(rank))
+        for (const Pip &pip : pipLayout(rank))
             paintSuit(*p, suit, QPointF(pip.x, pip.y), 11, pip.y > 48.5, suitColour(suit));
     } else {
         paintCourt(*p, suit, rank);

@@ -3,7 +3,7 @@
 
 namespace {
 
-void iconCard(QPainter& p, double angle, Suit suit, double pen, bool index)
+void iconCard(QPainter &p, double angle, Suit suit, double pen, bool index)
 {
     p.save();
     p.rotate(angle);

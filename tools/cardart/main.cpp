@@ -18,13 +18,14 @@
 
 namespace {
 
-struct Picture {
+struct Picture
+{
     QString name;
     QImage rgb[2]; // 1x and 2x
     bool small = false;
 };
 
-const char suitLetters[] = { 'S', 'D', 'C', 'H' };
+const char suitLetters[] = {'S', 'D', 'C', 'H'};
 
 QList<Picture> drawAll()
 {
@@ -38,7 +39,7 @@ QList<Picture> drawAll()
             all.append(pic);
         }
     }
-    for (const QString& name : backNames()) {
+    for (const QString &name : backNames()) {
         Picture pic;
         pic.name = name;
         pic.small = usesSmallPalette(name);
@@ -49,12 +50,12 @@ QList<Picture> drawAll()
     return all;
 }
 
-QImage indexed(const Picture& pic, int k)
+QImage indexed(const Picture &pic, int k)
 {
     return quantize(pic.rgb[k], pic.small ? smallPalette() : mainPalette());
 }
 
-bool save(const QImage& img, const QString& path)
+bool save(const QImage &img, const QString &path)
 {
     if (!img.save(path, "BMP")) {
         std::fprintf(stderr, "cardart: cannot write %s\n", qPrintable(path));
@@ -64,7 +65,7 @@ bool save(const QImage& img, const QString& path)
 }
 
 // Everything at true size, the way the game stacks and fans cards, and a few enlarged.
-QImage contactSheet(const QList<Picture>& all)
+QImage contactSheet(const QList<Picture> &all)
 {
     const int gap = 6;
     const int w = 13 * (CardWidth + gap) + gap;
@@ -74,7 +75,9 @@ QImage contactSheet(const QList<Picture>& all)
     QImage sheet(qMax(w, 7 * (CardWidth * zoom + gap)), h, QImage::Format_RGB32);
     sheet.fill(Ink::Window);
     QPainter p(&sheet);
-    auto quantised = [&](int i, int k) { return indexed(all[i], k); };
+    auto quantised = [&](int i, int k) {
+        return indexed(all[i], k);
+    };
     for (int i = 0; i < all.size(); ++i)
         p.drawImage(gap + (i % 13) * (CardWidth + gap), gap + (i / 13) * (CardHeight + gap),
             quantised(i, 0));
@@ -88,14 +91,14 @@ QImage contactSheet(const QList<Picture>& all)
         p.drawImage(gap + CardWidth + 20 + (13 - r) * 50, y + CardHeight + 20 + (13 - r) * 12,
             quantised(13 + r - 1, 0));
     y += 12 * 20 + CardHeight + gap * 2;
-    const int zoomed[] = { 39, 46, 9, 51, 11, 23, 52 };
+    const int zoomed[] = {39, 46, 9, 51, 11, 23, 52};
     for (int i = 0; i < 7; ++i) {
         const QImage img = quantised(zoomed[i], 0);
-        p.drawImage(QRect(gap + i * (CardWidth * zoom + gap), y, CardWidth * zoom, CardHeight * zoom),
-            img);
+        p.drawImage(
+            QRect(gap + i * (CardWidth * zoom + gap), y, CardWidth * zoom, CardHeight * zoom), img);
     }
     y += CardHeight * zoom + gap;
-    const int doubled[] = { 39, 9, 51, 50, 49, 12, 25, 38, 52, 53, 56, 60, 61, 62 };
+    const int doubled[] = {39, 9, 51, 50, 49, 12, 25, 38, 52, 53, 56, 60, 61, 62};
     for (int i = 0; i < 14; ++i) {
         const int row = i / 7, col = i % 7;
         p.drawImage(gap + col * (CardWidth * 2 + gap), y + row * (CardHeight * 2 + gap),
@@ -107,7 +110,7 @@ QImage contactSheet(const QList<Picture>& all)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QString imagesDir, iconsDir, sheetPath;
@@ -129,14 +132,16 @@ int main(int argc, char** argv)
     bool ok = true;
     if (!imagesDir.isEmpty()) {
         QDir().mkpath(imagesDir);
-        for (const Picture& pic : all) {
-            ok &= save(indexed(pic, 0), imagesDir + QLatin1Char('/') + pic.name + QLatin1String(".bmp"));
-            ok &= save(indexed(pic, 1), imagesDir + QLatin1Char('/') + pic.name + QLatin1String("@2x.bmp"));
+        for (const Picture &pic : all) {
+            ok &= save(
+                indexed(pic, 0), imagesDir + QLatin1Char('/') + pic.name + QLatin1String(".bmp"));
+            ok &= save(indexed(pic, 1),
+                imagesDir + QLatin1Char('/') + pic.name + QLatin1String("@2x.bmp"));
         }
     }
     if (!iconsDir.isEmpty()) {
         QDir().mkpath(iconsDir);
-        for (int size : { 16, 22, 32, 48, 64, 128, 256 }) {
+        for (int size : {16, 22, 32, 48, 64, 128, 256}) {
             const QString path = iconsDir + QStringLiteral("/kelmora-%1.png").arg(size);
             if (!drawIcon(size).save(path, "PNG")) {
                 std::fprintf(stderr, "cardart: cannot write %s\n", qPrintable(path));

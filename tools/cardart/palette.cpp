@@ -6,7 +6,9 @@ namespace {
 
 QRgb mix(QRgb a, QRgb b, double t)
 {
-    auto ch = [t](int x, int y) { return qBound(0, qRound(x + (y - x) * t), 255); };
+    auto ch = [t](int x, int y) {
+        return qBound(0, qRound(x + (y - x) * t), 255);
+    };
     return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
 }
 
@@ -19,7 +21,7 @@ int distance(QRgb a, QRgb b)
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
 }
 
-void addUnique(QList<QRgb>& list, QRgb c, int minDistance)
+void addUnique(QList<QRgb> &list, QRgb c, int minDistance)
 {
     if (list.size() >= 256)
         return;
@@ -31,10 +33,34 @@ void addUnique(QList<QRgb>& list, QRgb c, int minDistance)
 }
 
 const QList<QRgb> keys = {
-    Ink::White, Ink::Window, Ink::Black, Ink::Border, Ink::Red, Ink::DarkRed, Ink::Blue,
-    Ink::Navy, Ink::LightBlue, Ink::Yellow, Ink::Gold, Ink::Skin, Ink::SkinShade, Ink::Brown,
-    Ink::Green, Ink::DarkGreen, Ink::LightGreen, Ink::Sky, Ink::Sea, Ink::Sand, Ink::Orange,
-    Ink::Pink, Ink::Teal, Ink::Grey, Ink::LightGrey, Ink::DarkGrey, Ink::Steel, Ink::Cream,
+    Ink::White,
+    Ink::Window,
+    Ink::Black,
+    Ink::Border,
+    Ink::Red,
+    Ink::DarkRed,
+    Ink::Blue,
+    Ink::Navy,
+    Ink::LightBlue,
+    Ink::Yellow,
+    Ink::Gold,
+    Ink::Skin,
+    Ink::SkinShade,
+    Ink::Brown,
+    Ink::Green,
+    Ink::DarkGreen,
+    Ink::LightGreen,
+    Ink::Sky,
+    Ink::Sea,
+    Ink::Sand,
+    Ink::Orange,
+    Ink::Pink,
+    Ink::Teal,
+    Ink::Grey,
+    Ink::LightGrey,
+    Ink::DarkGrey,
+    Ink::Steel,
+    Ink::Cream,
     Ink::Purple,
 };
 
@@ -44,7 +70,7 @@ QList<QRgb> buildMain()
     for (QRgb k : keys)
         p.append(k);
     // Edges against the white card ground are by far the most common, then against black ink.
-    const QList<QRgb> inks = { Ink::Black, Ink::Red, Ink::Border, Ink::Blue };
+    const QList<QRgb> inks = {Ink::Black, Ink::Red, Ink::Border, Ink::Blue};
     for (QRgb k : inks) {
         for (int i = 1; i < 10; ++i)
             addUnique(p, mix(Ink::White, k, i / 10.0), 20);
@@ -60,7 +86,7 @@ QList<QRgb> buildMain()
             addUnique(p, mix(k, Ink::Black, i / 3.0), 60);
     }
     // Whatever room is left goes to a coarse colour cube, for edges between two colours.
-    for (int minD : { 1200, 600, 300, 100, 0 }) {
+    for (int minD : {1200, 600, 300, 100, 0}) {
         for (int r = 0; r < 6; ++r) {
             for (int g = 0; g < 6; ++g) {
                 for (int b = 0; b < 6; ++b)
@@ -75,31 +101,44 @@ QList<QRgb> buildMain()
 
 } // namespace
 
-const QList<QRgb>& mainPalette()
+const QList<QRgb> &mainPalette()
 {
     static const QList<QRgb> palette = buildMain();
     return palette;
 }
 
-const QList<QRgb>& smallPalette()
+const QList<QRgb> &smallPalette()
 {
     static const QList<QRgb> palette = {
-        Ink::White, Ink::Window, Ink::Black, Ink::Border, Ink::Sea, Ink::Navy, Ink::Sky,
-        Ink::Orange, Ink::Yellow, Ink::Red, Ink::Green, Ink::DarkGreen, Ink::Sand, Ink::Grey,
-        Ink::LightGrey, Ink::Teal,
+        Ink::White,
+        Ink::Window,
+        Ink::Black,
+        Ink::Border,
+        Ink::Sea,
+        Ink::Navy,
+        Ink::Sky,
+        Ink::Orange,
+        Ink::Yellow,
+        Ink::Red,
+        Ink::Green,
+        Ink::DarkGreen,
+        Ink::Sand,
+        Ink::Grey,
+        Ink::LightGrey,
+        Ink::Teal,
     };
     return palette;
 }
 
-QImage quantize(const QImage& rgb, const QList<QRgb>& palette)
+QImage quantize(const QImage &rgb, const QList<QRgb> &palette)
 {
     const QImage src = rgb.convertToFormat(QImage::Format_RGB32);
     QImage out(src.size(), QImage::Format_Indexed8);
     out.setColorTable(palette);
     QHash<QRgb, uchar> cache;
     for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        uchar* line = out.scanLine(y);
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        uchar *line = out.scanLine(y);
         for (int x = 0; x < src.width(); ++x) {
             const QRgb c = in[x] | 0xff000000;
             auto it = cache.constFind(c);

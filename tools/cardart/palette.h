@@ -39,9 +39,9 @@ inline constexpr QRgb Purple = 0xff643296;
 } // namespace Ink
 
 // The full 256-entry palette used by all 8-bit pictures.
-const QList<QRgb>& mainPalette();
+const QList<QRgb> &mainPalette();
 // The 16 colours of the 4-bit picture; drawing for it sticks to these.
-const QList<QRgb>& smallPalette();
+const QList<QRgb> &smallPalette();
 
 // Nearest-colour mapping into a fixed palette, no dithering: stable and clean on flat areas.
-QImage quantize(const QImage& rgb, const QList<QRgb>& palette);
+QImage quantize(const QImage &rgb, const QList<QRgb> &palette);

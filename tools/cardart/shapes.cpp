@@ -63,7 +63,7 @@ QPainterPath oval(double cx, double cy, double rx, double ry)
 }
 
 // Point reflection through the centre of the 6 x 9 box, to get 9 from 6.
-QPainterPath turned(const QPainterPath& p)
+QPainterPath turned(const QPainterPath &p)
 {
     QTransform t;
     t.translate(6, 9);
