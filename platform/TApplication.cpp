@@ -3,11 +3,16 @@
 #include "platform/ErrorReport.h"
 
 #include <QFileInfo>
+#include <QFont>
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(Title());
+    // Designed fonts name the classic dialog face; the nearest metric match keeps designed text
+    // fitting its controls. Without any of these, fontconfig's default sans-serif face is used.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial") });
 }
 
 QString TApplication::Title()

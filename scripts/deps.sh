@@ -4,7 +4,7 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core)
+run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
 test_packages=(libbenchmark-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
     x11-xserver-utils desktop-file-utils appstream valgrind clang-format file)
 
