@@ -80,7 +80,7 @@ void std1(QPainter &p, int scale)
     pixelPattern(p, scale, [](double x, double y) {
         // Diagonal threads, measured from the panel centre so the pattern is symmetric.
         const double cx = x - Panel.width() / 2.0, cy = y - Panel.height() / 2.0;
-        return weave(cx + cy + 1000, cx - cy + 1000, 6, 4, Ink::Red, Ink::DarkRed, Ink::Blue,
+        return weave(cx + cy + 1000, cx - cy + 1000, 8, 6, Ink::Red, Ink::DarkRed, Ink::Blue,
             Ink::Navy, Ink::White);
     });
 }
@@ -90,7 +90,7 @@ void std2(QPainter &p, int scale)
     pixelPattern(p, scale, [](double x, double y) {
         const double cx = x - Panel.width() / 2.0, cy = y - Panel.height() / 2.0;
         return weave(cx + 1003.5, cy + 1003.5, 7, 5, Ink::Yellow, Ink::Gold, Ink::Green,
-            Ink::DarkGreen, Ink::DarkGreen);
+            Ink::DarkGreen, Ink::White);
     });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 struct Colours
 {
-    QRgb robe; // left half of the robe, and the main colour of the headwear
-    QRgb robe2; // right half
+    QRgb left; // left half of the robe, right sleeve
+    QRgb right; // right half of the robe, left sleeve
     QRgb trim;
     QRgb hair;
 };
@@ -19,9 +19,9 @@ Colours coloursFor(Suit suit)
     case Suit::Hearts:
         return {Ink::Red, Ink::Yellow, Ink::Blue, Ink::Brown};
     case Suit::Diamonds:
-        return {Ink::Yellow, Ink::Red, Ink::Blue, Ink::Gold};
+        return {Ink::Red, Ink::Blue, Ink::Yellow, Ink::Gold};
     case Suit::Clubs:
-        return {Ink::Blue, Ink::Red, Ink::Yellow, Ink::Brown};
+        return {Ink::Yellow, Ink::Blue, Ink::Red, Ink::Brown};
     }
     return {};
 }
@@ -56,231 +56,278 @@ void line(QPainter &p, QPointF a, QPointF b, QRgb colour, double width)
     p.drawLine(a, b);
 }
 
-// Shoulders and robe, cut off by the dividing line further down.
+// Shoulders and robe, cut off by the dividing line further down. Quartered like the classic
+// court dress: each half of the body takes the colour of the opposite sleeve.
 void paintRobe(QPainter &p, const Colours &c, int rank)
 {
-    const QPainterPath body = polygon(
-        {{-5, -17}, {-14, -15.5}, {-20, -10}, {-22, 8}, {22, 8}, {20, -10}, {14, -15.5}, {5, -17}});
-    fill(p, body, c.robe);
+    QPainterPath body;
+    body.moveTo(-4.5, -16.5);
+    body.cubicTo(-10, -16, -15.5, -14.5, -18, -10);
+    body.lineTo(-21, 8);
+    body.lineTo(21, 8);
+    body.lineTo(18, -10);
+    body.cubicTo(15.5, -14.5, 10, -16, 4.5, -16.5);
+    body.closeSubpath();
+    fill(p, body, c.left);
     p.save();
     p.setClipRect(QRectF(0, -40, 30, 50));
-    fill(p, body, c.robe2);
+    fill(p, body, c.right);
     p.restore();
 
-    // Sleeve folds
-    p.setPen(QPen(QColor(Ink::Black), Outline));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath folds;
-    folds.moveTo(-15, -12);
-    folds.quadTo(-13, -4, -15, 6);
-    folds.moveTo(15, -12);
-    folds.quadTo(13, -4, 15, 6);
-    p.drawPath(folds);
+    // Sleeves
+    QPainterPath sleeve;
+    sleeve.moveTo(-13.5, -15);
+    sleeve.cubicTo(-16.5, -14, -18, -12, -18.5, -9);
+    sleeve.lineTo(-21, 8);
+    sleeve.lineTo(-13.5, 8);
+    sleeve.cubicTo(-14, 0, -12.5, -8, -13.5, -15);
+    sleeve.closeSubpath();
+    fill(p, sleeve, c.right);
+    p.save();
+    p.scale(-1, 1);
+    fill(p, sleeve, c.left);
+    p.restore();
+    // Cuff-like bands across the sleeves
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath band;
+        band.moveTo(side * 13.3, -6);
+        band.lineTo(side * 19.4, -4);
+        band.lineTo(side * 19.7, -2);
+        band.lineTo(side * 13.3, -4);
+        band.closeSubpath();
+        fill(p, band, c.trim);
+    }
 
-    // Central band with buttons or jewels
-    const QPainterPath band = polygon({{-3.2, -16}, {3.2, -16}, {4.5, 8}, {-4.5, 8}});
-    fill(p, band, c.trim);
+    // Front opening with a trim border and jewels
+    const QPainterPath front = polygon({{-3.4, -16}, {3.4, -16}, {4.8, 8}, {-4.8, 8}});
+    fill(p, front, c.trim);
+    const QPainterPath inner = polygon({{-1.6, -15}, {1.6, -15}, {2.4, 8}, {-2.4, 8}});
+    fill(p, inner, rank == 12 ? Ink::White : c.left == Ink::Red ? Ink::Blue : Ink::Red);
     for (int i = 0; i < 4; ++i)
-        fill(p, ellipse(0, -12 + i * 5, 1.0, 1.0), rank == 11 ? Ink::White : Ink::Red);
+        fill(p, ellipse(0, -12 + i * 4.6, 0.9, 0.9), Ink::Yellow);
+    // Small ornaments on the body halves
+    for (int side = -1; side <= 1; side += 2) {
+        for (int i = 0; i < 2; ++i) {
+            const double x = side * 8.8, y = -8.5 + i * 8;
+            fill(p, polygon({{x, y - 1.8}, {x + 1.3, y}, {x, y + 1.8}, {x - 1.3, y}}), c.trim);
+        }
+    }
 
     if (rank == 13) {
         // Ermine tippet over the shoulders
         QPainterPath tippet;
-        tippet.moveTo(-5, -17);
-        tippet.cubicTo(-12, -16.5, -17, -14, -18, -9);
-        tippet.cubicTo(-12, -10, -7, -11, 0, -10.5);
-        tippet.cubicTo(7, -11, 12, -10, 18, -9);
-        tippet.cubicTo(17, -14, 12, -16.5, 5, -17);
+        tippet.moveTo(-4.5, -16.8);
+        tippet.cubicTo(-11, -16.5, -16.5, -14.5, -18, -10);
+        tippet.cubicTo(-12, -10.5, -7, -11.5, 0, -11);
+        tippet.cubicTo(7, -11.5, 12, -10.5, 18, -10);
+        tippet.cubicTo(16.5, -14.5, 11, -16.5, 4.5, -16.8);
         tippet.closeSubpath();
         fill(p, tippet, Ink::White);
-        for (double x : {-13.0, -8.0, 8.0, 13.0})
-            fill(p, polygon({{x - 0.6, -14}, {x + 0.6, -14}, {x, -12.2}}), Ink::Black, false);
+        for (double x : {-14.0, -9.0, -4.5, 4.5, 9.0, 14.0})
+            fill(p, polygon({{x - 0.6, -14.2}, {x + 0.6, -14.2}, {x, -12.3}}), Ink::Black, false);
     } else if (rank == 12) {
-        // Necklace
-        for (int i = -3; i <= 3; ++i)
-            fill(p, ellipse(i * 2.0, -15.6 + 0.22 * i * i, 0.75, 0.75), Ink::Yellow);
+        // Lace collar and a necklace
+        QPainterPath collar;
+        collar.moveTo(-7.5, -16.5);
+        for (int i = 0; i < 6; ++i)
+            collar.quadTo(
+                -7.5 + i * 2.5 + 1.25, -12.8, -7.5 + (i + 1) * 2.5, -14.8 + (i == 5 ? -1.7 : 0));
+        collar.lineTo(7.5, -16.5);
+        collar.closeSubpath();
+        fill(p, collar, Ink::White);
+        for (int i = -2; i <= 2; ++i)
+            fill(p, ellipse(i * 1.6, -14.9 + 0.25 * i * i, 0.6, 0.6), Ink::Yellow);
     } else {
-        // Slashed doublet
-        for (double x : {-17.0, -11.0, 11.0, 17.0})
-            line(p, {x, -8}, {x, 2}, c.trim, 1.2);
+        // Plain collar band
+        fill(p, polygon({{-6, -16.9}, {6, -16.9}, {5.5, -14.6}, {-5.5, -14.6}}), c.trim);
     }
 }
 
+// Head centred at (0, HeadY); everything on it is placed relative to that.
+constexpr double HeadY = -24;
+
 void paintFace(QPainter &p, int rank)
 {
-    fill(p, polygon({{-2.3, -20}, {2.3, -20}, {2.6, -16.2}, {-2.6, -16.2}}), Ink::Skin);
-    fill(p, ellipse(0, -24.5, 5.0, 6.0), Ink::Skin);
+    const double y = HeadY;
+    fill(p, polygon({{-2.4, y + 4}, {2.4, y + 4}, {2.8, y + 8}, {-2.8, y + 8}}), Ink::Skin);
+    fill(p, ellipse(0, y, 5.4, 6.4), Ink::Skin);
     // Eyes, brows, nose and mouth
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(Ink::Black));
-    p.drawEllipse(QPointF(-2, -25.3), 0.6, 0.6);
-    p.drawEllipse(QPointF(2, -25.3), 0.6, 0.6);
-    line(p, {-3, -26.8}, {-1.1, -27.1}, Ink::Black, 0.45);
-    line(p, {1.1, -27.1}, {3, -26.8}, Ink::Black, 0.45);
+    p.drawEllipse(QPointF(-2.1, y - 0.8), 0.65, 0.65);
+    p.drawEllipse(QPointF(2.1, y - 0.8), 0.65, 0.65);
+    const QRgb brow = rank == 12 ? Ink::Brown : Ink::Black;
+    line(p, {-3.3, y - 2.5}, {-1.1, y - 2.8}, brow, 0.5);
+    line(p, {1.1, y - 2.8}, {3.3, y - 2.5}, brow, 0.5);
     QPainterPath nose;
-    nose.moveTo(0, -25);
-    nose.lineTo(0.7, -22.6);
-    nose.lineTo(-0.2, -22.4);
+    nose.moveTo(0.1, y - 1.2);
+    nose.lineTo(0.8, y + 1.6);
+    nose.lineTo(-0.3, y + 1.8);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(Ink::SkinShade), 0.6));
     p.drawPath(nose);
     if (rank != 13)
-        line(p, {-1.2, -20.9}, {1.2, -20.9}, Ink::Red, 0.8);
-    // Cheeks
+        line(p, {-1.3, y + 3.4}, {1.3, y + 3.4}, Ink::Red, 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(Ink::Pink));
-    if (rank == 12) {
-        p.drawEllipse(QPointF(-3, -22.6), 0.9, 0.6);
-        p.drawEllipse(QPointF(3, -22.6), 0.9, 0.6);
+    if (rank != 13) {
+        p.drawEllipse(QPointF(-3.2, y + 1.8), 0.9, 0.6);
+        p.drawEllipse(QPointF(3.2, y + 1.8), 0.9, 0.6);
     }
 }
 
 void paintKing(QPainter &p, const Colours &c)
 {
+    const double y = HeadY;
     // Hair falling behind the ears
-    fill(p, polygon({{-5.8, -30}, {5.8, -30}, {6.8, -20}, {-6.8, -20}}), c.hair);
+    fill(p, polygon({{-6.2, y - 6}, {6.2, y - 6}, {7.4, y + 4}, {-7.4, y + 4}}), c.hair);
     paintFace(p, 13);
     // Full beard and moustache
     QPainterPath beard;
-    beard.moveTo(-5, -24);
-    beard.cubicTo(-5, -18, -3, -15, 0, -14);
-    beard.cubicTo(3, -15, 5, -18, 5, -24);
-    beard.cubicTo(3.5, -21, 2, -20, 0, -20);
-    beard.cubicTo(-2, -20, -3.5, -21, -5, -24);
+    beard.moveTo(-5.4, y);
+    beard.cubicTo(-5.6, y + 6, -3, y + 9.5, 0, y + 10.5);
+    beard.cubicTo(3, y + 9.5, 5.6, y + 6, 5.4, y);
+    beard.cubicTo(4, y + 3, 2, y + 4.2, 0, y + 4.2);
+    beard.cubicTo(-2, y + 4.2, -4, y + 3, -5.4, y);
     fill(p, beard, c.hair);
     QPainterPath moustache;
-    moustache.moveTo(0, -22.2);
-    moustache.cubicTo(-1.5, -22.8, -3.2, -22, -3.6, -20.6);
-    moustache.cubicTo(-2, -21.2, -1, -21.2, 0, -21.4);
-    moustache.cubicTo(1, -21.2, 2, -21.2, 3.6, -20.6);
-    moustache.cubicTo(3.2, -22, 1.5, -22.8, 0, -22.2);
+    moustache.moveTo(0, y + 2.2);
+    moustache.cubicTo(-1.5, y + 1.6, -3.4, y + 2.4, -3.9, y + 4);
+    moustache.cubicTo(-2, y + 3.3, -1, y + 3.3, 0, y + 3.1);
+    moustache.cubicTo(1, y + 3.3, 2, y + 3.3, 3.9, y + 4);
+    moustache.cubicTo(3.4, y + 2.4, 1.5, y + 1.6, 0, y + 2.2);
     fill(p, moustache, c.hair, false);
-    line(p, {-1, -19.8}, {1, -19.8}, Ink::Red, 0.7);
-    // Big crown: band, five points with pearls, a red cap inside
-    fill(p, ellipse(0, -32.5, 5.5, 3), Ink::Red);
+    line(p, {-1, y + 4.7}, {1, y + 4.7}, Ink::Red, 0.7);
+    // Big crown: a red cap inside, five points with pearls, a jewelled band
+    fill(p, ellipse(0, y - 9, 6, 3.2), Ink::Red);
     QPainterPath crown;
-    crown.moveTo(-7, -29);
-    crown.lineTo(-7.5, -36.5);
-    crown.lineTo(-4.5, -33);
-    crown.lineTo(-2.4, -38);
-    crown.lineTo(0, -33.5);
-    crown.lineTo(2.4, -38);
-    crown.lineTo(4.5, -33);
-    crown.lineTo(7.5, -36.5);
-    crown.lineTo(7, -29);
+    crown.moveTo(-7.4, y - 5);
+    crown.lineTo(-8, y - 13.5);
+    crown.lineTo(-4.8, y - 9.5);
+    crown.lineTo(-2.6, y - 15);
+    crown.lineTo(0, y - 10);
+    crown.lineTo(2.6, y - 15);
+    crown.lineTo(4.8, y - 9.5);
+    crown.lineTo(8, y - 13.5);
+    crown.lineTo(7.4, y - 5);
     crown.closeSubpath();
     fill(p, crown, Ink::Yellow);
-    fill(p, polygon({{-7.2, -31.5}, {7.2, -31.5}, {7, -29}, {-7, -29}}), Ink::Gold);
-    for (QPointF pt :
-        {QPointF(-7.5, -36.8), QPointF(-2.4, -38.3), QPointF(2.4, -38.3), QPointF(7.5, -36.8)})
-        fill(p, ellipse(pt.x(), pt.y(), 0.9, 0.9), Ink::White);
-    fill(p, ellipse(0, -30.2, 1.0, 0.9), Ink::Red);
-    fill(p, ellipse(-4, -30.2, 0.8, 0.7), Ink::Blue);
-    fill(p, ellipse(4, -30.2, 0.8, 0.7), Ink::Blue);
+    fill(p, polygon({{-7.7, y - 8}, {7.7, y - 8}, {7.4, y - 5}, {-7.4, y - 5}}), Ink::Gold);
+    for (QPointF pt : {QPointF(-8, y - 13.8), QPointF(-2.6, y - 15.3), QPointF(2.6, y - 15.3),
+             QPointF(8, y - 13.8)})
+        fill(p, ellipse(pt.x(), pt.y(), 0.95, 0.95), Ink::White);
+    fill(p, ellipse(0, y - 6.5, 1.1, 1.0), Ink::Red);
+    fill(p, ellipse(-4.3, y - 6.5, 0.8, 0.8), Ink::Blue);
+    fill(p, ellipse(4.3, y - 6.5, 0.8, 0.8), Ink::Blue);
     // Sword held upright
-    const double sx = 15;
-    fill(p, polygon({{sx - 1, -15}, {sx - 1, -35}, {sx, -38.5}, {sx + 1, -35}, {sx + 1, -15}}),
+    const double sx = 15.5;
+    fill(p,
+        polygon({{sx - 1.1, -14}, {sx - 1.1, -35}, {sx, -38.6}, {sx + 1.1, -35}, {sx + 1.1, -14}}),
         Ink::Steel);
-    line(p, {sx, -35}, {sx, -16}, Ink::White, 0.4);
-    fill(p, polygon({{sx - 4, -15.8}, {sx + 4, -15.8}, {sx + 4, -14.2}, {sx - 4, -14.2}}),
+    line(p, {sx, -35}, {sx, -15}, Ink::White, 0.4);
+    fill(p, polygon({{sx - 4.2, -15}, {sx + 4.2, -15}, {sx + 4.2, -13.2}, {sx - 4.2, -13.2}}),
         Ink::Yellow);
-    fill(p, ellipse(sx, -11.5, 2.4, 2.0), Ink::Skin);
+    fill(p, ellipse(sx, -10.5, 2.5, 2.1), Ink::Skin);
 }
 
 void paintQueen(QPainter &p, const Colours &c)
 {
+    const double y = HeadY;
     // Long hair framing the face down to the shoulders
     QPainterPath hair;
-    hair.moveTo(-5.5, -29);
-    hair.cubicTo(-8.5, -26, -8, -20, -9.5, -15.5);
-    hair.lineTo(-4, -16.5);
-    hair.lineTo(4, -16.5);
-    hair.lineTo(9.5, -15.5);
-    hair.cubicTo(8, -20, 8.5, -26, 5.5, -29);
-    hair.cubicTo(4, -32, -4, -32, -5.5, -29);
+    hair.moveTo(-5.8, y - 4.5);
+    hair.cubicTo(-9, y - 1, -8.5, y + 5, -10, y + 8.5);
+    hair.lineTo(-4, y + 7.5);
+    hair.lineTo(4, y + 7.5);
+    hair.lineTo(10, y + 8.5);
+    hair.cubicTo(8.5, y + 5, 9, y - 1, 5.8, y - 4.5);
+    hair.cubicTo(4, y - 8, -4, y - 8, -5.8, y - 4.5);
     fill(p, hair, c.hair);
     paintFace(p, 12);
-    // Fringe
+    // Parted fringe
     QPainterPath fringe;
-    fringe.moveTo(-5, -27);
-    fringe.cubicTo(-4, -31.5, 4, -31.5, 5, -27);
-    fringe.cubicTo(3, -28.6, -1, -28.4, -5, -27);
+    fringe.moveTo(-5.5, y - 2);
+    fringe.cubicTo(-4.5, y - 7.2, 4.5, y - 7.2, 5.5, y - 2);
+    fringe.cubicTo(3.5, y - 4.5, 1, y - 4.8, 0, y - 5.2);
+    fringe.cubicTo(-1, y - 4.8, -3.5, y - 4.5, -5.5, y - 2);
     fill(p, fringe, c.hair, false);
-    // Veil over the back of the head, then the small crown
+    // Veil falling behind, then the small crown
     QPainterPath veil;
-    veil.moveTo(-6, -30);
-    veil.cubicTo(-9, -31, -11, -24, -12, -15.5);
-    veil.lineTo(-9.5, -15.5);
-    veil.cubicTo(-8.5, -22, -7.5, -27, -5.5, -29);
+    veil.moveTo(-6.5, y - 5.5);
+    veil.cubicTo(-10, y - 6, -12, y + 1, -13, y + 9);
+    veil.lineTo(-10, y + 9);
+    veil.cubicTo(-9, y + 2, -8, y - 2, -5.8, y - 4.5);
     veil.closeSubpath();
-    fill(p, veil, c.robe2);
+    fill(p, veil, c.right);
     QPainterPath crown;
-    crown.moveTo(-4.2, -30.5);
-    crown.lineTo(-4.6, -34.4);
-    crown.lineTo(-2.2, -32.4);
-    crown.lineTo(0, -35.8);
-    crown.lineTo(2.2, -32.4);
-    crown.lineTo(4.6, -34.4);
-    crown.lineTo(4.2, -30.5);
+    crown.moveTo(-4.4, y - 6);
+    crown.lineTo(-4.9, y - 10.2);
+    crown.lineTo(-2.3, y - 8);
+    crown.lineTo(0, y - 11.8);
+    crown.lineTo(2.3, y - 8);
+    crown.lineTo(4.9, y - 10.2);
+    crown.lineTo(4.4, y - 6);
     crown.closeSubpath();
     fill(p, crown, Ink::Yellow);
-    fill(p, ellipse(0, -36.2, 0.8, 0.8), Ink::Red);
-    fill(p, ellipse(0, -31.6, 0.7, 0.6), Ink::Blue);
+    fill(p, ellipse(0, y - 12.2, 0.85, 0.85), Ink::Red);
+    fill(p, ellipse(0, y - 7.1, 0.7, 0.6), Ink::Blue);
     // A flower held up in her hand
-    const QPointF f(14, -29);
-    line(p, {14.5, -14}, f, Ink::Green, 0.9);
+    const QPointF f(14.5, -29);
+    line(p, {14.8, -12}, f, Ink::Green, 0.9);
     QPainterPath leaf;
-    leaf.moveTo(14.3, -20);
-    leaf.cubicTo(17, -22, 18.5, -21, 19, -23.5);
-    leaf.cubicTo(16.5, -24, 15, -22.5, 14.3, -20);
+    leaf.moveTo(14.7, -19);
+    leaf.cubicTo(17.5, -21, 19, -20, 19.5, -22.5);
+    leaf.cubicTo(17, -23, 15.5, -21.5, 14.7, -19);
     fill(p, leaf, Ink::Green);
     for (int i = 0; i < 5; ++i) {
-        const double a = i * 72.0 - 90.0;
-        const QPointF d(2.0 * qCos(qDegreesToRadians(a)), 2.0 * qSin(qDegreesToRadians(a)));
-        fill(p, ellipse(f.x() + d.x(), f.y() + d.y(), 1.6, 1.6), Ink::Red);
+        const double a = qDegreesToRadians(i * 72.0 - 90.0);
+        fill(p, ellipse(f.x() + 2.1 * qCos(a), f.y() + 2.1 * qSin(a), 1.7, 1.7), Ink::Red);
     }
-    fill(p, ellipse(f.x(), f.y(), 1.2, 1.2), Ink::Yellow);
-    fill(p, ellipse(14.5, -12.5, 2.3, 1.9), Ink::Skin);
+    fill(p, ellipse(f.x(), f.y(), 1.3, 1.3), Ink::Yellow);
+    fill(p, ellipse(14.8, -11, 2.4, 2.0), Ink::Skin);
 }
 
 void paintJack(QPainter &p, const Colours &c)
 {
+    const double y = HeadY;
     // Short curly hair
-    for (double y : {-28.0, -25.5, -23.0}) {
-        fill(p, ellipse(-5.2, y, 1.6, 1.5), c.hair);
-        fill(p, ellipse(5.2, y, 1.6, 1.5), c.hair);
+    for (double dy : {-3.5, -0.8, 2.0}) {
+        fill(p, ellipse(-5.6, y + dy, 1.7, 1.6), c.hair);
+        fill(p, ellipse(5.6, y + dy, 1.7, 1.6), c.hair);
     }
     paintFace(p, 11);
     // Soft cap with a brim and a long feather sweeping back
     QPainterPath feather;
-    feather.moveTo(3, -33);
-    feather.cubicTo(7, -38, 12, -39, 16, -38.5);
-    feather.cubicTo(13, -37, 9, -35, 6, -31);
+    feather.moveTo(2.5, y - 9);
+    feather.cubicTo(7, y - 14.5, 12, y - 15.5, 17, y - 15);
+    feather.cubicTo(13.5, y - 13, 9.5, y - 11, 6, y - 6.5);
     feather.closeSubpath();
-    fill(p, feather, c.robe2);
-    line(p, {4.5, -32.5}, {15, -38.3}, Ink::White, 0.4);
+    fill(p, feather, c.right == Ink::Black ? Ink::Red : c.right);
+    line(p, {4.5, y - 8.5}, {16, y - 14.8}, Ink::White, 0.45);
     QPainterPath cap;
-    cap.moveTo(-6.5, -29.5);
-    cap.cubicTo(-7.5, -35.5, 6.5, -37.5, 7, -29.5);
+    cap.moveTo(-7, y - 5);
+    cap.cubicTo(-8.5, y - 12.5, 7.5, y - 14, 7.6, y - 5);
     cap.closeSubpath();
-    fill(p, cap, c.robe);
-    fill(p, polygon({{-7.2, -30.6}, {7.4, -30.6}, {7.2, -28.6}, {-7.4, -28.6}}), c.trim);
+    fill(p, cap, c.left);
+    fill(p, polygon({{-7.8, y - 6.4}, {8, y - 6.4}, {7.8, y - 4.2}, {-8, y - 4.2}}), c.trim);
+    fill(p, ellipse(-3, y - 5.3, 0.7, 0.7), Ink::Red);
+    fill(p, ellipse(3, y - 5.3, 0.7, 0.7), Ink::Red);
     // Halberd
-    const double hx = 15;
-    fill(p, polygon({{hx - 0.6, -12}, {hx - 0.6, -33}, {hx + 0.6, -33}, {hx + 0.6, -12}}),
+    const double hx = 15.5;
+    fill(p, polygon({{hx - 0.6, -11}, {hx - 0.6, -33}, {hx + 0.6, -33}, {hx + 0.6, -11}}),
         Ink::Brown);
     QPainterPath head;
-    head.moveTo(hx, -38.8);
-    head.lineTo(hx + 1.2, -34);
-    head.lineTo(hx + 4.5, -35);
-    head.cubicTo(hx + 4, -32, hx + 4, -30.5, hx + 4.5, -28.5);
-    head.lineTo(hx, -30);
-    head.lineTo(hx - 2.5, -31);
-    head.lineTo(hx - 1, -33);
-    head.lineTo(hx - 1.2, -34);
+    head.moveTo(hx, -39);
+    head.lineTo(hx + 1.2, -34.5);
+    head.lineTo(hx + 4.8, -35.5);
+    head.cubicTo(hx + 4.2, -32.5, hx + 4.2, -31, hx + 4.8, -28.8);
+    head.lineTo(hx, -30.2);
+    head.lineTo(hx - 2.8, -31.3);
+    head.lineTo(hx - 1, -33.2);
+    head.lineTo(hx - 1.2, -34.5);
     head.closeSubpath();
     fill(p, head, Ink::Steel);
-    fill(p, ellipse(hx, -14.5, 2.3, 1.9), Ink::Skin);
+    fill(p, ellipse(hx, -12.5, 2.4, 2.0), Ink::Skin);
 }
 
 void paintHalf(QPainter &p, Suit suit, int rank)

@@ -124,7 +124,6 @@ void paintAce(QPainter &p, Suit suit)
         p.setPen(QPen(QColor(Ink::White), 1.4 / (34 * 0.62)));
         p.drawPath(inner);
         p.restore();
-        paintSuit(p, suit, QPointF(35.5, 44.5), 7, false, Ink::Red);
         return;
     }
     paintSuit(p, suit, QPointF(35.5, 48), suit == Suit::Diamonds ? 30 : 28, false, colour);
