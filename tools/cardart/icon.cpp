@@ -3,7 +3,8 @@
 
 namespace {
 
-void iconCard(QPainter &p, double angle, Suit suit, double pen, bool index)
+void iconCard(
+    QPainter &p, double angle, Suit suit, QPointF sign, double signSize, double pen, bool index)
 {
     p.save();
     p.rotate(angle);
@@ -14,18 +15,15 @@ void iconCard(QPainter &p, double angle, Suit suit, double pen, bool index)
     p.setBrush(QColor(Ink::White));
     p.drawPath(c);
     const QRgb colour = suitColour(suit);
+    paintSuit(p, suit, sign, signSize, false, colour);
     if (index) {
-        paintSuit(p, suit, QPointF(0, 2), 20, false, colour);
         p.save();
-        p.translate(-12.5, -19);
+        p.translate(-12.5, -18.5);
         p.scale(0.75, 0.75);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(colour));
         p.drawPath(rankOutline(1, 1.7));
         p.restore();
-    } else {
-        // Tiny sizes: just a big, bold sign
-        paintSuit(p, suit, QPointF(0, 1), 25, false, colour);
     }
     p.restore();
 }
@@ -43,14 +41,16 @@ QImage drawIcon(int size)
     p.scale(s, s);
     // Keep the card outlines at least one device pixel wide
     const double pen = qMax(1.6, 1.1 / s);
+    // The index only reads from 48 px up; below that the suit signs carry the picture.
     const bool index = size >= 48;
+    // The spade card lies behind, its sign shifted left so the heart card does not hide it.
     p.save();
-    p.translate(25, 34);
-    iconCard(p, -14, Suit::Spades, pen, index);
+    p.translate(21.5, 30.5);
+    iconCard(p, -16, Suit::Spades, QPointF(-3.5, 1), 17, pen, index);
     p.restore();
     p.save();
-    p.translate(39, 32);
-    iconCard(p, 12, Suit::Hearts, pen, index);
+    p.translate(42, 34);
+    iconCard(p, 10, Suit::Hearts, QPointF(0, 2), 22, pen, index);
     p.restore();
     p.end();
     return img;
