@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 namespace {
 
 QRgb mix(QRgb a, QRgb b, double t)
@@ -139,6 +141,8 @@ QImage quantize(const QImage &rgb, const QList<QRgb> &palette)
     for (int y = 0; y < src.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
         uchar *line = out.scanLine(y);
+        // Row padding goes into the file as is; clear it so reruns are byte-identical.
+        std::memset(line, 0, out.bytesPerLine());
         for (int x = 0; x < src.width(); ++x) {
             const QRgb c = in[x] | 0xff000000;
             auto it = cache.constFind(c);
