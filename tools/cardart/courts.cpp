@@ -5,8 +5,8 @@ namespace {
 
 struct Colours
 {
-    QRgb left; // left half of the robe, right sleeve
-    QRgb right; // right half of the robe, left sleeve
+    QRgb robe;
+    QRgb sleeves; // also the chest panel
     QRgb trim;
     QRgb hair;
 };
@@ -15,11 +15,11 @@ Colours coloursFor(Suit suit)
 {
     switch (suit) {
     case Suit::Spades:
-        return {Ink::Blue, Ink::Black, Ink::Yellow, Ink::Black};
+        return {Ink::Black, Ink::Blue, Ink::Yellow, Ink::Black};
     case Suit::Hearts:
         return {Ink::Red, Ink::Yellow, Ink::Blue, Ink::Brown};
     case Suit::Diamonds:
-        return {Ink::Red, Ink::Blue, Ink::Yellow, Ink::Gold};
+        return {Ink::Blue, Ink::Red, Ink::Yellow, Ink::Gold};
     case Suit::Clubs:
         return {Ink::Yellow, Ink::Blue, Ink::Red, Ink::Brown};
     }
@@ -56,95 +56,108 @@ void line(QPainter &p, QPointF a, QPointF b, QRgb colour, double width)
     p.drawLine(a, b);
 }
 
-// Shoulders and robe, cut off by the dividing line further down. Quartered like the classic
-// court dress: each half of the body takes the colour of the opposite sleeve.
+void limb(QPainter &p, const QPainterPath &path, QRgb colour, double width)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(
+        QPen(QColor(Ink::Black), width + 2 * Outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// Where the hands are; the attribute each figure holds is placed to meet them.
+const QPointF HeldHand(14.5, -7.5);
+const QPointF RestingHand(-6.5, -5.5);
+
+// Robe, collar and belt; the dividing line cuts it off at the waist.
 void paintRobe(QPainter &p, const Colours &c, int rank)
 {
     QPainterPath body;
-    body.moveTo(-4.5, -16.5);
-    body.cubicTo(-10, -16, -15.5, -14.5, -18, -10);
-    body.lineTo(-21, 8);
-    body.lineTo(21, 8);
-    body.lineTo(18, -10);
-    body.cubicTo(15.5, -14.5, 10, -16, 4.5, -16.5);
+    body.moveTo(-5, -17.2);
+    body.cubicTo(-10, -16.8, -15, -15.5, -17, -11.5);
+    body.lineTo(-20, 8);
+    body.lineTo(20, 8);
+    body.lineTo(17, -11.5);
+    body.cubicTo(15, -15.5, 10, -16.8, 5, -17.2);
     body.closeSubpath();
-    fill(p, body, c.left);
-    p.save();
-    p.setClipRect(QRectF(0, -40, 30, 50));
-    fill(p, body, c.right);
-    p.restore();
+    fill(p, body, c.robe);
 
-    // Sleeves
-    QPainterPath sleeve;
-    sleeve.moveTo(-13.5, -15);
-    sleeve.cubicTo(-16.5, -14, -18, -12, -18.5, -9);
-    sleeve.lineTo(-21, 8);
-    sleeve.lineTo(-13.5, 8);
-    sleeve.cubicTo(-14, 0, -12.5, -8, -13.5, -15);
-    sleeve.closeSubpath();
-    fill(p, sleeve, c.right);
-    p.save();
-    p.scale(-1, 1);
-    fill(p, sleeve, c.left);
-    p.restore();
-    // Cuff-like bands across the sleeves
+    // Chest panel edged with trim, a row of jewels down the middle
+    const QPainterPath edge = polygon({{-5.2, -17}, {5.2, -17}, {3.6, 8}, {-3.6, 8}});
+    fill(p, edge, c.trim);
+    const QPainterPath panel = polygon({{-3.7, -16.5}, {3.7, -16.5}, {2.3, 8}, {-2.3, 8}});
+    fill(p, panel, c.sleeves);
+    for (int i = 0; i < 3; ++i)
+        fill(p, ellipse(0, -13.5 + i * 4.2, 0.95, 0.95),
+            c.trim == Ink::Red || c.sleeves == Ink::Red ? Ink::White : Ink::Red);
     for (int side = -1; side <= 1; side += 2) {
-        QPainterPath band;
-        band.moveTo(side * 13.3, -6);
-        band.lineTo(side * 19.4, -4);
-        band.lineTo(side * 19.7, -2);
-        band.lineTo(side * 13.3, -4);
-        band.closeSubpath();
-        fill(p, band, c.trim);
+        const double x = side * 9.5, y = -11;
+        fill(p, polygon({{x, y - 1.8}, {x + 1.3, y}, {x, y + 1.8}, {x - 1.3, y}}), c.trim);
     }
-
-    // Front opening with a trim border and jewels
-    const QPainterPath front = polygon({{-3.4, -16}, {3.4, -16}, {4.8, 8}, {-4.8, 8}});
-    fill(p, front, c.trim);
-    const QPainterPath inner = polygon({{-1.6, -15}, {1.6, -15}, {2.4, 8}, {-2.4, 8}});
-    fill(p, inner, rank == 12 ? Ink::White : c.left == Ink::Red ? Ink::Blue : Ink::Red);
-    for (int i = 0; i < 4; ++i)
-        fill(p, ellipse(0, -12 + i * 4.6, 0.9, 0.9), Ink::Yellow);
-    // Small ornaments on the body halves
-    for (int side = -1; side <= 1; side += 2) {
-        for (int i = 0; i < 2; ++i) {
-            const double x = side * 8.8, y = -8.5 + i * 8;
-            fill(p, polygon({{x, y - 1.8}, {x + 1.3, y}, {x, y + 1.8}, {x - 1.3, y}}), c.trim);
-        }
-    }
+    // Belt with a buckle
+    fill(p, polygon({{-18.4, -3.6}, {18.4, -3.6}, {18.6, -1.6}, {-18.6, -1.6}}), c.trim);
+    QPainterPath buckle;
+    buckle.addRect(QRectF(-1.6, -4.1, 3.2, 3));
+    fill(p, buckle, Ink::Gold);
 
     if (rank == 13) {
         // Ermine tippet over the shoulders
         QPainterPath tippet;
-        tippet.moveTo(-4.5, -16.8);
-        tippet.cubicTo(-11, -16.5, -16.5, -14.5, -18, -10);
-        tippet.cubicTo(-12, -10.5, -7, -11.5, 0, -11);
-        tippet.cubicTo(7, -11.5, 12, -10.5, 18, -10);
-        tippet.cubicTo(16.5, -14.5, 11, -16.5, 4.5, -16.8);
+        tippet.moveTo(-4.5, -17.6);
+        tippet.cubicTo(-11, -17.2, -16.5, -15.5, -18, -11);
+        tippet.cubicTo(-12, -11.5, -7, -12.5, 0, -12);
+        tippet.cubicTo(7, -12.5, 12, -11.5, 18, -11);
+        tippet.cubicTo(16.5, -15.5, 11, -17.2, 4.5, -17.6);
         tippet.closeSubpath();
         fill(p, tippet, Ink::White);
         for (double x : {-14.0, -9.0, -4.5, 4.5, 9.0, 14.0})
-            fill(p, polygon({{x - 0.6, -14.2}, {x + 0.6, -14.2}, {x, -12.3}}), Ink::Black, false);
+            fill(p, polygon({{x - 0.6, -15.2}, {x + 0.6, -15.2}, {x, -13.3}}), Ink::Black, false);
     } else if (rank == 12) {
         // Lace collar and a necklace
         QPainterPath collar;
-        collar.moveTo(-7.5, -16.5);
+        collar.moveTo(-7.5, -17.5);
         for (int i = 0; i < 6; ++i)
-            collar.quadTo(
-                -7.5 + i * 2.5 + 1.25, -12.8, -7.5 + (i + 1) * 2.5, -14.8 + (i == 5 ? -1.7 : 0));
-        collar.lineTo(7.5, -16.5);
+            collar.quadTo(-7.5 + i * 2.5 + 1.25, -13.8, -7.5 + (i + 1) * 2.5, -15.8);
+        collar.lineTo(7.5, -17.5);
         collar.closeSubpath();
         fill(p, collar, Ink::White);
         for (int i = -2; i <= 2; ++i)
-            fill(p, ellipse(i * 1.6, -14.9 + 0.25 * i * i, 0.6, 0.6), Ink::Yellow);
+            fill(p, ellipse(i * 1.6, -15.9 + 0.25 * i * i, 0.6, 0.6), Ink::Yellow);
     } else {
         // Plain collar band
-        fill(p, polygon({{-6, -16.9}, {6, -16.9}, {5.5, -14.6}, {-5.5, -14.6}}), c.trim);
+        fill(p, polygon({{-6, -17.9}, {6, -17.9}, {5.5, -15.6}, {-5.5, -15.6}}), c.trim);
     }
 }
 
+// Arms drawn over the robe: one raised to hold the attribute, the other resting at the belt.
+void paintArms(QPainter &p, const Colours &c)
+{
+    QPainterPath held;
+    held.moveTo(14.5, -13);
+    held.quadTo(19.5, -8, 18.5, -3.5);
+    held.lineTo(HeldHand);
+    QPainterPath resting;
+    resting.moveTo(-14.5, -13);
+    resting.quadTo(-18.5, -7, -16, -3.5);
+    resting.lineTo(RestingHand);
+    for (const QPainterPath &arm : {held, resting})
+        limb(p, arm, c.sleeves, 5);
+    // Cuffs, then the hands
+    const QPointF ends[][2] = {{HeldHand, {18.5, -3.5}}, {RestingHand, {-16, -3.5}}};
+    for (const auto &e : ends) {
+        const QPointF d = (e[1] - e[0]) / std::hypot(e[1].x() - e[0].x(), e[1].y() - e[0].y());
+        QPainterPath cuff;
+        cuff.moveTo(e[0] + d * 2.2);
+        cuff.lineTo(e[0] + d * 3.4);
+        limb(p, cuff, c.trim, 5.2);
+    }
+    fill(p, ellipse(HeldHand.x(), HeldHand.y(), 2.4, 2.1), Ink::Skin);
+    fill(p, ellipse(RestingHand.x(), RestingHand.y(), 2.3, 2.0), Ink::Skin);
+}
+
 // Head centred at (0, HeadY); everything on it is placed relative to that.
-constexpr double HeadY = -24;
+constexpr double HeadY = -24.5;
 
 void paintFace(QPainter &p, int rank)
 {
@@ -204,30 +217,29 @@ void paintKing(QPainter &p, const Colours &c)
     crown.moveTo(-7.4, y - 5);
     crown.lineTo(-8, y - 13.5);
     crown.lineTo(-4.8, y - 9.5);
-    crown.lineTo(-2.6, y - 15);
+    crown.lineTo(-2.6, y - 14.2);
     crown.lineTo(0, y - 10);
-    crown.lineTo(2.6, y - 15);
+    crown.lineTo(2.6, y - 14.2);
     crown.lineTo(4.8, y - 9.5);
     crown.lineTo(8, y - 13.5);
     crown.lineTo(7.4, y - 5);
     crown.closeSubpath();
     fill(p, crown, Ink::Yellow);
     fill(p, polygon({{-7.7, y - 8}, {7.7, y - 8}, {7.4, y - 5}, {-7.4, y - 5}}), Ink::Gold);
-    for (QPointF pt : {QPointF(-8, y - 13.8), QPointF(-2.6, y - 15.3), QPointF(2.6, y - 15.3),
+    for (QPointF pt : {QPointF(-8, y - 13.8), QPointF(-2.6, y - 14.4), QPointF(2.6, y - 14.4),
              QPointF(8, y - 13.8)})
         fill(p, ellipse(pt.x(), pt.y(), 0.95, 0.95), Ink::White);
     fill(p, ellipse(0, y - 6.5, 1.1, 1.0), Ink::Red);
     fill(p, ellipse(-4.3, y - 6.5, 0.8, 0.8), Ink::Blue);
     fill(p, ellipse(4.3, y - 6.5, 0.8, 0.8), Ink::Blue);
     // Sword held upright
-    const double sx = 15.5;
+    const double sx = HeldHand.x();
     fill(p,
-        polygon({{sx - 1.1, -14}, {sx - 1.1, -35}, {sx, -38.6}, {sx + 1.1, -35}, {sx + 1.1, -14}}),
+        polygon({{sx - 1.1, -11}, {sx - 1.1, -35}, {sx, -38.6}, {sx + 1.1, -35}, {sx + 1.1, -11}}),
         Ink::Steel);
-    line(p, {sx, -35}, {sx, -15}, Ink::White, 0.4);
-    fill(p, polygon({{sx - 4.2, -15}, {sx + 4.2, -15}, {sx + 4.2, -13.2}, {sx - 4.2, -13.2}}),
+    line(p, {sx, -35}, {sx, -12.5}, Ink::White, 0.4);
+    fill(p, polygon({{sx - 4.2, -11.8}, {sx + 4.2, -11.8}, {sx + 4.2, -10}, {sx - 4.2, -10}}),
         Ink::Yellow);
-    fill(p, ellipse(sx, -10.5, 2.5, 2.1), Ink::Skin);
 }
 
 void paintQueen(QPainter &p, const Colours &c)
@@ -258,7 +270,7 @@ void paintQueen(QPainter &p, const Colours &c)
     veil.lineTo(-10, y + 9);
     veil.cubicTo(-9, y + 2, -8, y - 2, -5.8, y - 4.5);
     veil.closeSubpath();
-    fill(p, veil, c.right);
+    fill(p, veil, c.sleeves);
     QPainterPath crown;
     crown.moveTo(-4.4, y - 6);
     crown.lineTo(-4.9, y - 10.2);
@@ -273,7 +285,7 @@ void paintQueen(QPainter &p, const Colours &c)
     fill(p, ellipse(0, y - 7.1, 0.7, 0.6), Ink::Blue);
     // A flower held up in her hand
     const QPointF f(14.5, -29);
-    line(p, {14.8, -12}, f, Ink::Green, 0.9);
+    line(p, HeldHand, f, Ink::Green, 0.9);
     QPainterPath leaf;
     leaf.moveTo(14.7, -19);
     leaf.cubicTo(17.5, -21, 19, -20, 19.5, -22.5);
@@ -284,7 +296,6 @@ void paintQueen(QPainter &p, const Colours &c)
         fill(p, ellipse(f.x() + 2.1 * qCos(a), f.y() + 2.1 * qSin(a), 1.7, 1.7), Ink::Red);
     }
     fill(p, ellipse(f.x(), f.y(), 1.3, 1.3), Ink::Yellow);
-    fill(p, ellipse(14.8, -11, 2.4, 2.0), Ink::Skin);
 }
 
 void paintJack(QPainter &p, const Colours &c)
@@ -302,20 +313,20 @@ void paintJack(QPainter &p, const Colours &c)
     feather.cubicTo(7, y - 14.5, 12, y - 15.5, 17, y - 15);
     feather.cubicTo(13.5, y - 13, 9.5, y - 11, 6, y - 6.5);
     feather.closeSubpath();
-    fill(p, feather, c.right == Ink::Black ? Ink::Red : c.right);
+    fill(p, feather, c.sleeves == Ink::Blue ? Ink::Red : c.sleeves);
     line(p, {4.5, y - 8.5}, {16, y - 14.8}, Ink::White, 0.45);
     QPainterPath cap;
     cap.moveTo(-7, y - 5);
     cap.cubicTo(-8.5, y - 12.5, 7.5, y - 14, 7.6, y - 5);
     cap.closeSubpath();
-    fill(p, cap, c.left);
+    fill(p, cap, c.robe == Ink::Black ? Ink::Blue : c.robe);
     fill(p, polygon({{-7.8, y - 6.4}, {8, y - 6.4}, {7.8, y - 4.2}, {-8, y - 4.2}}), c.trim);
     fill(p, ellipse(-3, y - 5.3, 0.7, 0.7), Ink::Red);
     fill(p, ellipse(3, y - 5.3, 0.7, 0.7), Ink::Red);
     // Halberd
-    const double hx = 15.5;
-    fill(p, polygon({{hx - 0.6, -11}, {hx - 0.6, -33}, {hx + 0.6, -33}, {hx + 0.6, -11}}),
-        Ink::Brown);
+    const double hx = HeldHand.x();
+    fill(
+        p, polygon({{hx - 0.6, -2}, {hx - 0.6, -33}, {hx + 0.6, -33}, {hx + 0.6, -2}}), Ink::Brown);
     QPainterPath head;
     head.moveTo(hx, -39);
     head.lineTo(hx + 1.2, -34.5);
@@ -327,7 +338,6 @@ void paintJack(QPainter &p, const Colours &c)
     head.lineTo(hx - 1.2, -34.5);
     head.closeSubpath();
     fill(p, head, Ink::Steel);
-    fill(p, ellipse(hx, -12.5, 2.4, 2.0), Ink::Skin);
 }
 
 void paintHalf(QPainter &p, Suit suit, int rank)
@@ -340,6 +350,7 @@ void paintHalf(QPainter &p, Suit suit, int rank)
         paintQueen(p, c);
     else
         paintJack(p, c);
+    paintArms(p, c);
     paintSuit(p, suit, QPointF(-17, -33.5), 7, false, suitColour(suit));
 }
 
