@@ -2,11 +2,18 @@
 #include "platform/TApplication.h"
 #include "puzzle/U_Kelmora.h"
 
+#include <QIcon>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
+    QIcon icon;
+    for (int size : {16, 22, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
+    application.setWindowIcon(icon);
+    // Lets the desktop find the installed entry (and its icon) for the running window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KELMORA_APP_ID));
     // The first window made is the main window; closing it ends the program.
     auto mainForm = std::make_unique<TForm1>();
     Form1 = mainForm.get();
