@@ -1,5 +1,7 @@
 #include "cards/UCardComponentV2.h"
 
+#include "cards/UCardAccessible.h"
+
 #include "platform/CheckedArray.h"
 #include "platform/TBitmap.h"
 
@@ -12,6 +14,7 @@ TCard::TCard(QWidget *owner)
     , FShowDeck(false)
     , FDeckType(Standard1)
 {
+    TCardAccessible::Install();
     resize(CardWidth, CardHeight);
     SetDragMode(dmManual);
     OnPaint = nullptr;
