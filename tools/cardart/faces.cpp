@@ -118,6 +118,12 @@ void paintAce(QPainter &p, Suit suit)
         p.translate(35.5, 47);
         p.scale(34, 34);
         QPainterPath inner = suitPath(suit);
+        // An inner contour along the lobes only; down by the stem it would just be noise.
+        QPainterPath keep;
+        keep.addRect(QRectF(-1, -1, 2, 2));
+        QPainterPath stem;
+        stem.addRect(QRectF(-0.13, 0.02, 0.26, 1));
+        p.setClipPath(keep.subtracted(stem));
         p.scale(0.62, 0.62);
         p.translate(0, -0.06);
         p.setBrush(Qt::NoBrush);
