@@ -1,0 +1,179 @@
+// Starts a program and watches the X server until a top-level window of the given title is mapped
+// and painted, then reports the times since exec and the program's peak resident memory, and ends
+// it. A window counts as painted once it shows at least three colours: before its first paint it
+// shows the server's plain black root (Xvfb -br) or its own uniform background.
+//
+// Usage: startwatch TITLE PROGRAM [ARGUMENTS...]
+// Prints one line: map_ms=M paint_ms=P hwm_kb=K
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A window can vanish between finding and reading it; that is no reason to stop watching.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+Window findWindow(Display *display, Window parent, const char *title, int depth)
+{
+    Window root = 0, up = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes)
+            || attributes.map_state != IsViewable)
+            continue;
+        char *name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0)
+                found = children[i];
+            XFree(name);
+        }
+        // Under a window manager the program's window sits inside a frame.
+        if (!found && depth > 0)
+            found = findWindow(display, children[i], title, depth - 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool painted(Display *display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
+        unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    unsigned long colours[3];
+    int seen = 0;
+    for (int y = 0; y < image->height && seen < 3; ++y) {
+        for (int x = 0; x < image->width && seen < 3; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            bool known = false;
+            for (int i = 0; i < seen; ++i)
+                known = known || colours[i] == pixel;
+            if (!known)
+                colours[seen++] = pixel;
+        }
+    }
+    XDestroyImage(image);
+    return seen >= 3;
+}
+
+long peakKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+void end(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    const auto start = Clock::now();
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (msSince(start) > 3000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: startwatch TITLE PROGRAM [ARGUMENTS...]\n");
+        return 2;
+    }
+    const char *title = argv[1];
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startwatch: cannot open the display\n");
+        return 2;
+    }
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    XSetErrorHandler(ignoreErrors);
+    const Window root = DefaultRootWindow(display);
+
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(argv[2], argv + 2);
+        _exit(127);
+    }
+    if (pid < 0) {
+        std::perror("startwatch: fork");
+        return 2;
+    }
+
+    Window window = 0;
+    double mapMs = -1, paintMs = -1;
+    while (paintMs < 0) {
+        if (msSince(start) > 30000 || waitpid(pid, nullptr, WNOHANG) != 0) {
+            std::fprintf(stderr, "startwatch: %s showed no painted window\n", argv[2]);
+            end(pid);
+            return 1;
+        }
+        if (!window) {
+            window = findWindow(display, root, title, 2);
+            if (window)
+                mapMs = msSince(start);
+        }
+        if (window && painted(display, window))
+            paintMs = msSince(start);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // The peak is taken once start-up has settled: no growth for half a second.
+    long peak = peakKilobytes(pid);
+    auto stableSince = Clock::now();
+    const auto settleStart = Clock::now();
+    while (msSince(stableSince) < 500 && msSince(settleStart) < 5000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const long now = peakKilobytes(pid);
+        if (now != peak) {
+            peak = now;
+            stableSince = Clock::now();
+        }
+    }
+    end(pid);
+    XCloseDisplay(display);
+    std::printf("map_ms=%.1f paint_ms=%.1f hwm_kb=%ld\n", mapMs, paintMs, peak);
+    return 0;
+}
