@@ -586,50 +586,67 @@ void shell(QPainter &p)
         r.cubicTo(25, 73 + i * 4.5, 45, 77 + i * 4.5, 65, 73 + i * 4.5);
         stroke(p, r, Ink::Gold, 0.6);
     }
-    // Scallop: ribbed fan over a small hinge
-    const QPointF hinge(35.5, 68);
-    const double radius = 30;
+    // Scallop: ribs radiating from the hinge, each ending in its own bulge of the rim
+    const QPointF hinge(35.5, 66);
+    const double radius = 31;
+    const int ribs = 11;
+    const double a0 = -166, a1 = -14;
+    auto at = [&](double deg, double r) {
+        const double a = qDegreesToRadians(deg);
+        return hinge + QPointF(qCos(a), qSin(a) * 1.08) * r;
+    };
     QPainterPath fan;
     fan.moveTo(hinge);
-    const int ribs = 9;
-    const double a0 = -160, a1 = -20;
-    for (int i = 0; i <= ribs * 4; ++i) {
-        const double a = qDegreesToRadians(a0 + (a1 - a0) * i / (ribs * 4));
-        // Scalloped rim: each rib bulges out a little
-        const double bulge = 1.0 + 0.05 * qCos((i % 4) * M_PI / 2.0 + M_PI);
-        fan.lineTo(hinge + QPointF(qCos(a), qSin(a) * 1.05) * radius * bulge);
+    for (int i = 0; i < ribs; ++i) {
+        const double d0 = a0 + (a1 - a0) * i / ribs, d1 = a0 + (a1 - a0) * (i + 1) / ribs;
+        if (i == 0)
+            fan.lineTo(at(d0, radius));
+        fan.quadTo(at((d0 + d1) / 2, radius * 1.1), at(d1, radius));
     }
     fan.closeSubpath();
     fill(p, fan, Ink::Pink, Ink::Brown, 0.7);
+    p.save();
+    p.setClipPath(fan);
     for (int i = 0; i < ribs; ++i) {
-        const double a = qDegreesToRadians(a0 + (a1 - a0) * (i + 0.5) / ribs);
-        const double b = qDegreesToRadians(a0 + (a1 - a0) * (i + 1.0) / ribs);
-        const QPointF tip = hinge + QPointF(qCos(a), qSin(a) * 1.05) * radius * 0.95;
-        QPainterPath rib;
-        rib.moveTo(hinge);
-        rib.lineTo(tip);
-        fill(p,
-            polygon({hinge, hinge + QPointF(qCos(a), qSin(a) * 1.05) * radius * 0.95,
-                hinge + QPointF(qCos(b), qSin(b) * 1.05) * radius * 0.93}),
-            i % 2 ? Ink::Cream : Ink::Orange);
-        stroke(p, rib, Ink::Brown, 0.5);
+        const double mid = a0 + (a1 - a0) * (i + 0.5) / ribs;
+        QPainterPath ridge;
+        ridge.moveTo(at(mid, 4));
+        ridge.lineTo(at(mid, radius * 1.1));
+        stroke(p, ridge, Ink::Cream, 1.3);
+        if (i > 0) {
+            QPainterPath groove;
+            groove.moveTo(hinge);
+            groove.lineTo(at(a0 + (a1 - a0) * i / ribs, radius));
+            stroke(p, groove, Ink::Brown, 0.5);
+        }
     }
     // Growth rings across the ribs
-    for (double f : {0.4, 0.62, 0.82}) {
+    for (double f : {0.35, 0.55, 0.75, 0.92}) {
         QPainterPath ring;
-        for (int i = 0; i <= 20; ++i) {
-            const double a = qDegreesToRadians(a0 + 4 + (a1 - a0 - 8) * i / 20);
-            const QPointF pt = hinge + QPointF(qCos(a), qSin(a) * 1.05) * radius * f;
+        for (int i = 0; i <= 40; ++i) {
+            const QPointF pt = at(a0 + (a1 - a0) * i / 40, radius * f);
             if (i == 0)
                 ring.moveTo(pt);
             else
                 ring.lineTo(pt);
         }
-        stroke(p, ring, Ink::Brown, 0.35);
+        stroke(p, ring, Ink::Orange, 0.5);
     }
-    QPainterPath ear;
-    ear.addRoundedRect(QRectF(27, 66, 17, 6), 1.5, 1.5);
-    fill(p, ear, Ink::Orange, Ink::Brown, 0.6);
+    p.restore();
+    // The ears sit flat on top of the hinge
+    for (int side = -1; side <= 1; side += 2) {
+        const double s = side;
+        const QPainterPath ear
+            = polygon({hinge + QPointF(s * 1.5, -7.5), hinge + QPointF(s * 8.5, -5.5),
+                hinge + QPointF(s * 7, 0.5), hinge + QPointF(s * 1, 1.5)});
+        fill(p, ear, Ink::Pink, Ink::Brown, 0.6);
+        for (double y : {-4.0, -1.5}) {
+            QPainterPath l;
+            l.moveTo(hinge + QPointF(s * 3, y));
+            l.lineTo(hinge + QPointF(s * 7.5, y - 0.3));
+            stroke(p, l, Ink::Brown, 0.35);
+        }
+    }
     // A starfish and bubbles for company
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
@@ -747,10 +764,10 @@ void card(QPainter &p, QPointF at, double angle, Suit suit)
     p.translate(at);
     p.rotate(angle);
     QPainterPath c;
-    c.addRoundedRect(QRectF(-7, -20, 14, 20), 1.2, 1.2);
+    c.addRoundedRect(QRectF(-8.5, -25, 17, 25), 1.4, 1.4);
     fill(p, c, Ink::White, Ink::Black, 0.5);
-    paintSuit(p, suit, QPointF(0, -12), 7, false, suitColour(suit));
-    paintSuit(p, suit, QPointF(-4.5, -17), 2.5, false, suitColour(suit));
+    paintSuit(p, suit, QPointF(0, -14), 8.5, false, suitColour(suit));
+    paintSuit(p, suit, QPointF(-5.6, -21.5), 3, false, suitColour(suit));
     p.restore();
 }
 
@@ -765,15 +782,19 @@ void hand(QPainter &p)
         }
     }
     // Fan of cards
-    const QPointF pivot(35.5, 52);
+    const QPointF pivot(35.5, 56);
     const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Hearts};
     for (int i = 0; i < 5; ++i) {
         p.save();
         p.translate(pivot);
-        p.rotate(-40 + i * 20);
-        card(p, QPointF(0, -4), 0, suits[i]);
+        p.rotate(-44 + i * 22);
+        card(p, QPointF(0, -6), 0, suits[i]);
         p.restore();
     }
+    p.save();
+    p.translate(35.5, 84);
+    p.scale(1.12, 1.12);
+    p.translate(-35.5, -81);
     // Hand: palm, thumb over the cards, fingers behind
     QPainterPath palm;
     palm.moveTo(25, 55);
@@ -802,6 +823,7 @@ void hand(QPainter &p)
     fill(p, polygon({{27.5, 77}, {43.5, 77}, {44, 81}, {27, 81}}), Ink::White, Ink::Grey, 0.5);
     fill(p, polygon({{26, 81}, {45, 81}, {48, 92}, {23, 92}}), Ink::Red, Ink::DarkRed, 0.5);
     fill(p, ellipse(35.5, 79, 1, 1), Ink::Gold);
+    p.restore();
 }
 
 } // namespace
