@@ -1,0 +1,154 @@
+// Cards on a screen with two device pixels per logical pixel: same logical size, sharper pictures.
+
+#include "TestSupport.h"
+
+#include "cards/UCardComponentV2.h"
+#include "platform/TBitmap.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QBackingStore>
+#include <QWindow>
+
+namespace {
+
+QImage picture(const QString &resource)
+{
+    QImage image
+        = QImage(QStringLiteral(":/bitmaps/") + resource).convertToFormat(QImage::Format_RGB32);
+    // Qt reads the "@2x" in a name as a ratio; compare plain pixels.
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+QImage rgb(const QPixmap &pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    // Pictures compared as plain pixels: the ratio is checked on its own.
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+} // namespace
+
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void cardDrawsDoublePicture_data();
+    void cardDrawsDoublePicture();
+    void windowShowsDoublePicture();
+    void missingDoublePictureFallsBackToSingle();
+
+private:
+    std::unique_ptr<FakeSystem> fake;
+    std::unique_ptr<TForm1> form;
+};
+
+void TestHiDpi::initTestCase()
+{
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    fake = std::make_unique<FakeSystem>();
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->windowHandle()->devicePixelRatio(), 2.0);
+}
+
+void TestHiDpi::cleanupTestCase()
+{
+    form.reset();
+    fake.reset();
+}
+
+void TestHiDpi::cleanup()
+{
+    TBitmap::SetResourceFilter({});
+    // The tests borrow the first spade; give it back as dealt, even after a failure.
+    form->SpadeCards[1]->SetShowDeck(false);
+    form->SpadeCards[1]->SetCard(1, Spades);
+}
+
+void TestHiDpi::cardDrawsDoublePicture_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("suit");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ace of spades") << 1 << int(Spades) << false << "S1";
+    QTest::newRow("eight of hearts") << 8 << int(Hearts) << false << "H8";
+    QTest::newRow("king of hearts") << 13 << int(Hearts) << false << "H13";
+    QTest::newRow("back") << 1 << int(Spades) << true << "STD1";
+}
+
+void TestHiDpi::cardDrawsDoublePicture()
+{
+    QFETCH(int, value);
+    QFETCH(int, suit);
+    QFETCH(bool, back);
+    QFETCH(QString, name);
+
+    TCard *card = form->SpadeCards[1];
+    card->SetCard(value, TCardSuit(suit));
+    card->SetShowDeck(back);
+    QCOMPARE(card->PictureName(), name);
+
+    const QPixmap shot = card->grab();
+    QCOMPARE(card->size(), QSize(71, 96));
+    QCOMPARE(shot.devicePixelRatio(), 2.0);
+    QCOMPARE(shot.size(), QSize(142, 192));
+
+    const QImage sharp = picture(name + "@2x");
+    QCOMPARE(sharp.size(), QSize(142, 192));
+    // Otherwise a single picture blown up would pass as well.
+    QVERIFY(sharp != picture(name).scaled(142, 192));
+    QCOMPARE(rgb(shot), sharp);
+}
+
+// What reaches the window's backing store, cards placed by the board, not a lone grab.
+void TestHiDpi::windowShowsDoublePicture()
+{
+    form->ResetBoard();
+    form->repaint();
+    auto *store = dynamic_cast<QImage *>(form->backingStore()->paintDevice());
+    QVERIFY(store);
+    QCOMPARE(store->size(), form->size() * 2);
+    QImage shot = store->convertToFormat(QImage::Format_RGB32);
+    shot.setDevicePixelRatio(1.0);
+
+    for (int value : {1, 8, 13}) {
+        const TCard *spade = form->SpadeCards[value];
+        QCOMPARE(spade->size(), QSize(71, 96));
+        const QRect device(spade->pos() * 2, QSize(142, 192));
+        QCOMPARE(shot.copy(device), picture(QStringLiteral("S%1@2x").arg(value)));
+    }
+    // Heart 13 lies on top of the fan, so all of it shows.
+    const TCard *king = form->HeartCards[13];
+    QCOMPARE(shot.copy(QRect(king->pos() * 2, QSize(142, 192))), picture("H13@2x"));
+}
+
+void TestHiDpi::missingDoublePictureFallsBackToSingle()
+{
+    TBitmap::SetResourceFilter([](const QString &name) { return name != "H8@2x"; });
+    TCard *card = form->SpadeCards[1];
+    card->SetCard(8, Hearts);
+
+    const QPixmap shot = card->grab();
+    QCOMPARE(card->size(), QSize(71, 96));
+    QCOMPARE(shot.size(), QSize(142, 192));
+    // Each single-picture pixel covers two by two device pixels.
+    QCOMPARE(rgb(shot), picture("H8").scaled(142, 192));
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    TApplication app(argc, argv);
+    TestHiDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"
