@@ -1,0 +1,205 @@
+// What assistive technology sees: every card by name and role, and the two buttons reachable and
+// pressed from the keyboard alone.
+
+#include "TestSupport.h"
+
+#include "cards/UCardComponentV2.h"
+#include "intro/U_Intro.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *iface = accessible(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cardName_data();
+    void cardName();
+    void nameFollowsCard();
+    void boardCardsAreChildrenOfTheWindow();
+    void tabReachesHintButton();
+    void introOkByKeyboard_data();
+    void introOkByKeyboard();
+
+private:
+    std::unique_ptr<FakeSystem> fake;
+};
+
+void TestAccessibility::init()
+{
+    fake = std::make_unique<FakeSystem>();
+}
+
+void TestAccessibility::cleanup()
+{
+    fake.reset();
+}
+
+void TestAccessibility::cardName_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("suit");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("eight of hearts") << 8 << int(Hearts) << false << "Eight of Hearts";
+    QTest::newRow("ace of spades") << 1 << int(Spades) << false << "Ace of Spades";
+    QTest::newRow("king of hearts") << 13 << int(Hearts) << false << "King of Hearts";
+    QTest::newRow("ten of spades") << 10 << int(Spades) << false << "Ten of Spades";
+    QTest::newRow("jack of clubs") << 11 << int(Clubs) << false << "Jack of Clubs";
+    QTest::newRow("queen of diamonds") << 12 << int(Diamonds) << false << "Queen of Diamonds";
+    QTest::newRow("back hides the face") << 8 << int(Hearts) << true << "Card back";
+}
+
+void TestAccessibility::cardName()
+{
+    QFETCH(int, value);
+    QFETCH(int, suit);
+    QFETCH(bool, back);
+    QFETCH(QString, name);
+
+    QWidget owner;
+    TCard card(&owner);
+    card.SetCard(value, TCardSuit(suit));
+    card.SetShowDeck(back);
+
+    QAccessibleInterface *iface = accessible(&card);
+    QVERIFY(iface);
+    QVERIFY(iface->isValid());
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QCOMPARE(iface->object(), &card);
+}
+
+void TestAccessibility::nameFollowsCard()
+{
+    QWidget owner;
+    TCard card(&owner);
+    card.SetCard(8, Hearts);
+    // Qt keeps one interface per object; it must not keep the first name with it.
+    QAccessibleInterface *iface = accessible(&card);
+    QCOMPARE(iface->text(QAccessible::Name), "Eight of Hearts");
+
+    card.SetCard(10, Spades);
+    QCOMPARE(accessible(&card), iface);
+    QCOMPARE(iface->text(QAccessible::Name), "Ten of Spades");
+    card.SetShowDeck(true);
+    QCOMPARE(iface->text(QAccessible::Name), "Card back");
+    card.SetShowDeck(false);
+    card.SetValue(13);
+    QCOMPARE(iface->text(QAccessible::Name), "King of Spades");
+    // A value outside 1..13 leaves the face, and so the name, as it was.
+    card.SetCard(14, Hearts);
+    QCOMPARE(iface->text(QAccessible::Name), "King of Hearts");
+}
+
+void TestAccessibility::boardCardsAreChildrenOfTheWindow()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface *window = accessible(&form);
+    QVERIFY(window);
+
+    QStringList names;
+    for (int i = 1; i <= 13; ++i) {
+        for (TCard *card : {form.SpadeCards[i], form.HeartCards[i]}) {
+            QAccessibleInterface *iface = accessible(card);
+            QVERIFY(iface);
+            QVERIFY2(window->indexOfChild(iface) >= 0, qPrintable(nameOf(card)));
+            QCOMPARE(iface->parent(), window);
+            QVERIFY(!iface->state().invisible);
+            names << iface->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(names.count(QStringLiteral("Ace of Spades")), 1);
+    QCOMPARE(names.count(QStringLiteral("Eight of Hearts")), 1);
+    QCOMPARE(names.count(QStringLiteral("King of Hearts")), 1);
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 26);
+}
+
+void TestAccessibility::tabReachesHintButton()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.setFocus();
+    QTRY_VERIFY(!form.HintBtn->hasFocus());
+
+    QAccessibleInterface *hint = accessible(form.HintBtn);
+    QVERIFY(hint);
+    QCOMPARE(hint->role(), QAccessible::Button);
+    QCOMPARE(hint->text(QAccessible::Name), "Hint");
+    QVERIFY(hint->state().focusable);
+    QVERIFY(!hint->state().focused);
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QTRY_VERIFY(form.HintBtn->hasFocus());
+    QVERIFY(hint->state().focused);
+    // Tab stays on the button: the cards take no keyboard focus to get lost in.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QVERIFY(form.HintBtn->hasFocus());
+
+    QVERIFY(!form.HintsUsed);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+    QTRY_VERIFY(form.HintsUsed);
+}
+
+void TestAccessibility::introOkByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+}
+
+void TestAccessibility::introOkByKeyboard()
+{
+    QFETCH(int, key);
+
+    TIntroDlg dialog;
+    bool okFocused = false;
+    bool okAnnouncedFocused = false;
+    bool okIsButton = false;
+    // Inside the dialog's own modal loop: wait for it to show, then answer as a player would.
+    QTimer::singleShot(0, &dialog, [&] {
+        okFocused = QTest::qWaitFor([&] { return dialog.OKBtn->hasFocus(); }, 10000);
+        QAccessibleInterface *ok = accessible(dialog.OKBtn);
+        okAnnouncedFocused = ok && ok->state().focused;
+        okIsButton = ok && ok->role() == QAccessible::Button
+            && ok->text(QAccessible::Name) == QLatin1String("OK");
+        QTest::keyClick(dialog.windowHandle(), Qt::Key(key));
+    });
+    // Never hang the suite when the key does nothing.
+    QTimer::singleShot(20000, &dialog, [&] { dialog.SetModalResult(mrCancel); });
+
+    QCOMPARE(dialog.ShowModal(), mrOk);
+    QVERIFY(okFocused);
+    QVERIFY(okAnnouncedFocused);
+    QVERIFY(okIsButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+KELMORA_TEST_MAIN(TestAccessibility)
+
+#include "tst_accessibility.moc"
