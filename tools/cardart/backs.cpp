@@ -712,7 +712,6 @@ void castle(QPainter &p)
             Ink::Black, 0.6);
         fill(p, polygon({{x, 18}, {x + 5, 19.5}, {x, 21}}), Ink::Yellow);
     }
-    fill(p, polygon({{35.5, 23}, {35.5, 30}, {35.5, 30}}), Ink::Black);
     stroke(
         p,
         [] {

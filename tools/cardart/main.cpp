@@ -1,6 +1,6 @@
 // cardart: draws every card picture and the application icon.
 //
-//   cardart --images DIR --icons DIR [--sheet FILE.png]
+//   cardart [--images DIR] [--icons DIR] [--sheet FILE.png]
 //
 // Output is fully determined by this code (no fonts, no dithering), so reruns are
 // byte-identical and a diff of the committed pictures always means a drawing change.
@@ -115,15 +115,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QString imagesDir, iconsDir, sheetPath;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
+    bool usable = args.size() % 2 == 1;
+    for (int i = 1; usable && i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--images"))
             imagesDir = args[i + 1];
         else if (args[i] == QLatin1String("--icons"))
             iconsDir = args[i + 1];
         else if (args[i] == QLatin1String("--sheet"))
             sheetPath = args[i + 1];
+        else
+            usable = false;
     }
-    if (imagesDir.isEmpty() && iconsDir.isEmpty() && sheetPath.isEmpty()) {
+    if (!usable || (imagesDir.isEmpty() && iconsDir.isEmpty() && sheetPath.isEmpty())) {
         std::fprintf(stderr, "usage: cardart [--images DIR] [--icons DIR] [--sheet FILE.png]\n");
         return 2;
     }
