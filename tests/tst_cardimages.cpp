@@ -1,5 +1,5 @@
-// Checks the committed card pictures: the game loads them by name, and older readers of the
-// pictures expect small palette BMPs, so both the set and the exact file format matter.
+// Checks the committed card pictures: the game loads them by name and the files keep a fixed
+// format (palette BMPs, 8 bits a pixel, FISHES2 4 bits), so both the set and the bytes matter.
 
 #include <QCryptographicHash>
 #include <QFile>
