@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Usage: check_window.sh BUILD_DIR
+# Installs BUILD_DIR into a temporary prefix, starts the installed program in a private X server
+# and checks that its window tells the desktop what the desktop entry promises: the window class
+# the entry names (how an X11 desktop finds the entry, and so its icon) and the icon in every
+# installed size.
+source "$(dirname "$0")/../e2e/lib.sh"
+build=${1:?usage: $0 BUILD_DIR}
+id=org.kelmora.Kelmora
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-window.XXXXXX")
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+export XDG_RUNTIME_DIR=$E2E_WORK/runtime XDG_CONFIG_HOME=$E2E_WORK/config
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_CONFIG_HOME"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+
+prefix=$E2E_WORK/prefix
+cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || fail "cmake --install"
+desktop=$prefix/share/applications/$id.desktop
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+
+start_xvfb
+E2E_BIN=$prefix/bin/Kelmora
+start_game
+poll 30 "the main window" find_main
+ok "the installed program shows its window"
+
+# WM_CLASS = "instance", "class"; desktops match the class against StartupWMClass.
+class=$(xprop -id "$MAIN" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+[ "$class" = "$wm_class" ] || fail "window class '$class', desktop entry says '$wm_class'"
+ok "window class $class"
+
+# -len: xprop shortens long properties, and the 256 x 256 icon alone is 256 KiB.
+icons=$(xprop -len 100000000 -id "$MAIN" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
+for size in 16 22 32 48 64 128 256; do
+    grep -qx "Icon ($size x $size)" <<<"$icons" || fail "no $size x $size window icon: $icons"
+done
+ok "window icon in every size"
