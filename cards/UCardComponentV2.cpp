@@ -57,9 +57,9 @@ void TCard::SetCard(int value, TCardSuit suit)
 
 QString TCard::PictureName() const
 {
-    static const char *const deckNames[] = { "STD1", "STD2", "FISHES1", "FISHES2", "BEACH",
-        "LEAVES1", "LEAVES2", "ROBOT", "ROSES", "SHELL", "CASTLE", "HAND" };
-    static const char suitLetters[] = { 'S', 'D', 'C', 'H' };
+    static const char *const deckNames[] = {"STD1", "STD2", "FISHES1", "FISHES2", "BEACH",
+        "LEAVES1", "LEAVES2", "ROBOT", "ROSES", "SHELL", "CASTLE", "HAND"};
+    static const char suitLetters[] = {'S', 'D', 'C', 'H'};
     if (FShowDeck)
         return FDeckType <= Hand ? QString::fromLatin1(deckNames[FDeckType]) : QString();
     const char letter = FSuit <= Hearts ? suitLetters[FSuit] : '?';

@@ -35,7 +35,8 @@ public:
     ~TCard() override;
 
     TCardValue Value() const { return FValue; }
-    // Values below 1 are kept as 1, above 13 as 13; a value that does not fit 8 bits is a range error.
+    // Values below 1 are kept as 1, above 13 as 13; a value that does not fit 8 bits is a range
+    // error.
     void SetValue(int value);
     TCardSuit Suit() const { return FSuit; }
     void SetSuit(TCardSuit suit);

@@ -8,8 +8,7 @@
 
 // A fixed array indexed Low..High whose every access is range-checked. Elements start out
 // value-initialised (zero, false, null), and the array copies by value.
-template<typename T, int Low, int High>
-class CheckedArray
+template<typename T, int Low, int High> class CheckedArray
 {
     static_assert(Low <= High);
 
@@ -34,8 +33,7 @@ private:
 };
 
 // Converts to a narrower integer type, raising the range error where the value would not fit.
-template<typename To, typename From>
-To CheckedNarrow(From value)
+template<typename To, typename From> To CheckedNarrow(From value)
 {
     static_assert(std::is_integral_v<To> && std::is_integral_v<From>);
     if (!std::in_range<To>(value))

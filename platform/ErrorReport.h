@@ -13,8 +13,7 @@ public:
     static void Report(const QString &message);
 
     // Runs f at the edge of one of our handlers, so that no exception unwinds through Qt.
-    template<typename F>
-    static void Guard(F &&f) noexcept
+    template<typename F> static void Guard(F &&f) noexcept
     {
         try {
             f();

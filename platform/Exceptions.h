@@ -9,8 +9,7 @@ class Exception : public std::runtime_error
 public:
     explicit Exception(const QString &message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
     QString Message() const { return QString::fromStdString(what()); }
 };
 
@@ -20,8 +19,7 @@ class ERangeError : public Exception
 public:
     ERangeError()
         : Exception(QStringLiteral("Range check error"))
-    {
-    }
+    { }
 };
 
 // A named picture that the built-in set lacks.
@@ -30,6 +28,5 @@ class EResNotFound : public Exception
 public:
     explicit EResNotFound(const QString &name)
         : Exception(QStringLiteral("Resource %1 not found").arg(name))
-    {
-    }
+    { }
 };

@@ -7,8 +7,7 @@
 
 TFramePacer::TFramePacer(int framesPerSecond)
     : m_frameDays(1.0 / framesPerSecond / Platform::SecsPerDay)
-{
-}
+{ }
 
 void TFramePacer::Start()
 {

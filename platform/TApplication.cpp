@@ -12,7 +12,7 @@ TApplication::TApplication(int &argc, char **argv)
     // Designed fonts name the classic dialog face; the nearest metric match keeps designed text
     // fitting its controls. Without any of these, fontconfig's default sans-serif face is used.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial") });
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
 }
 
 QString TApplication::Title()

@@ -15,8 +15,7 @@ static TForm *s_activeForm = nullptr;
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
-{
-}
+{ }
 
 TForm::~TForm()
 {
@@ -35,7 +34,9 @@ void TForm::ScaleDesigned(int designedPixelsPerInch)
     const int screenPixelsPerInch = logicalDpiY();
     if (screenPixelsPerInch == designedPixelsPerInch || screenPixelsPerInch <= 0)
         return;
-    const auto scale = [&](int v) { return MulDiv(v, screenPixelsPerInch, designedPixelsPerInch); };
+    const auto scale = [&](int v) {
+        return MulDiv(v, screenPixelsPerInch, designedPixelsPerInch);
+    };
     const auto scaleFont = [&](QWidget *widget) {
         QFont font = widget->font();
         if (font.pixelSize() > 0)
@@ -109,8 +110,8 @@ void TForm::place()
     QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!target)
         return;
-    const QRect area
-        = m_position == poScreenCenter ? target->availableGeometry() : target->availableVirtualGeometry();
+    const QRect area = m_position == poScreenCenter ? target->availableGeometry()
+                                                    : target->availableVirtualGeometry();
     QRect frame = frameGeometry();
     frame.moveCenter(area.center());
     move(frame.topLeft());
@@ -140,7 +141,8 @@ bool TForm::event(QEvent *event)
         if (!m_shown) {
             m_shown = true;
             // Without a window manager a window may never be activated; showing it counts.
-            QMetaObject::invokeMethod(this, [this] { becameActive(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { becameActive(); }, Qt::QueuedConnection);
         }
         break;
     case QEvent::WindowActivate:

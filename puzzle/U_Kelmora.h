@@ -16,8 +16,7 @@ class TForm1;
 }
 
 // Indexed 1..13 by card value.
-template<typename T>
-using TValueArray = CheckedArray<T, 1, 13>;
+template<typename T> using TValueArray = CheckedArray<T, 1, 13>;
 // Entry s: the value of the heart assigned to spade s, or 0.
 using TAssignment = TValueArray<qint32>;
 
