@@ -1,0 +1,311 @@
+# Shared set-up of the end-to-end scripts: a private X server with a window manager, the
+# program, and ways to look at the screen. Source it, then call e2e_start "$@".
+# Board coordinates are the window's client coordinates (the layout's own numbers); helpers
+# translate them through the window's origin on screen.
+
+set -euo pipefail
+
+E2E_NAME=$(basename "${BASH_SOURCE[1]:-$0}" .sh)
+E2E_SRC=${KELMORA_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+E2E_IMAGES=$E2E_SRC/cards/images
+E2E_PIDS=()
+GAME_PID=
+BELL_LOG=
+E2E_T0=$(date +%s.%N)
+
+elapsed() { awk -v a="$E2E_T0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'; }
+log() { printf '[%s %6ss] %s\n' "$E2E_NAME" "$(elapsed)" "$*"; }
+ok() { log "ok: $*"; }
+fail()
+{
+    log "FAIL: $*" >&2
+    E2E_FAILED=1
+    exit 1
+}
+
+e2e_cleanup()
+{
+    local rc=$?
+    set +e
+    # Newest first: the program, then the helpers, the window manager and the X server.
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null
+    done
+    wait 2>/dev/null
+    if [ "$rc" -ne 0 ] && [ -n "${E2E_WORK:-}" ]; then
+        local keep=${KELMORA_BUILD_DIR:-/tmp}/e2e-artifacts/$E2E_NAME
+        rm -rf "$keep" && mkdir -p "$keep" && cp -r "$E2E_WORK"/. "$keep"/
+        echo "[$E2E_NAME] screenshots and logs kept in $keep" >&2
+        [ -f "$E2E_WORK/game.log" ] && sed 's/^/[game] /' "$E2E_WORK/game.log" >&2
+    fi
+    [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
+    exit "$rc"
+}
+
+# Runs "$@" every 0.1 s until it succeeds; fails the test after $1 seconds.
+poll()
+{
+    local timeout=$1 what=$2
+    shift 2
+    local deadline=$(($(date +%s%N) + timeout * 1000000000))
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
+        sleep 0.1
+    done
+}
+
+start_xvfb()
+{
+    local attempt n
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        n=$((200 + RANDOM % 800))
+        [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+            >"$E2E_WORK/xvfb.log" 2>&1 &
+        local pid=$!
+        # Another server may take the number first; then this one exits and the next is tried.
+        local deadline=$(($(date +%s) + 20))
+        while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
+            if [ -S /tmp/.X11-unix/X$n ] && DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
+                E2E_PIDS+=("$pid")
+                export DISPLAY=:$n
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    fail "could not start Xvfb"
+}
+
+start_wm()
+{
+    mkdir -p "$XDG_CONFIG_HOME/openbox"
+    cat >"$XDG_CONFIG_HOME/openbox/rc.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse></mouse>
+  <applications>${E2E_WM_APPS:-}</applications>
+</openbox_config>
+XML
+    openbox --sm-disable --config-file "$XDG_CONFIG_HOME/openbox/rc.xml" \
+        >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    poll 20 "the window manager" eval 'wmctrl -m >/dev/null 2>&1'
+}
+
+start_bell_watch()
+{
+    BELL_LOG=$E2E_WORK/bells.log
+    "$E2E_PROBE" bells >"$BELL_LOG" 2>&1 &
+    E2E_PIDS+=($!)
+    poll 10 "the bell watcher" grep -q '^ready' "$BELL_LOG"
+}
+bell_count() { grep -c '^bell' "$BELL_LOG" || true; }
+
+# e2e_start BINARY: the X server, window manager and bell watcher; the program is started by
+# start_game.
+e2e_start()
+{
+    E2E_BIN=${1:?usage: $0 PATH_TO_KELMORA}
+    [ -x "$E2E_BIN" ] || fail "no program at $E2E_BIN"
+    local build=${KELMORA_BUILD_DIR:-$(dirname "$(dirname "$E2E_BIN")")}
+    E2E_PROBE=$build/tests/e2etools/kelmora_e2e_probe
+    [ -x "$E2E_PROBE" ] || fail "no helper at $E2E_PROBE (build the tests first)"
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-e2e.XXXXXX")
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    export XDG_RUNTIME_DIR=$E2E_WORK/runtime XDG_CONFIG_HOME=$E2E_WORK/config
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_CONFIG_HOME"
+    # The program runs as a player would: on X11, at 96 dpi, without scaling from the outside.
+    export QT_QPA_PLATFORM=xcb
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+        QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE
+    start_xvfb
+    start_wm
+    start_bell_watch
+    log "display $DISPLAY ready"
+}
+
+start_game()
+{
+    "$E2E_BIN" >"$E2E_WORK/game.log" 2>&1 &
+    GAME_PID=$!
+}
+
+# Visible top-level windows of the program, one id a line.
+game_windows() { xdotool search --all --onlyvisible --pid "$GAME_PID" --name '^Kelmora$' 2>/dev/null || true; }
+
+# Sets WX WY WW WH: the client area of window $1 on screen. (xdotool getwindowgeometry adds
+# the frame's extents to the position once more under a reparenting window manager.)
+geometry()
+{
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    WX=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    WW=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    WH=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+}
+
+# Finds the main window (901 x 498 client area) and sets MAIN, MX, MY.
+find_main()
+{
+    local w
+    for w in $(game_windows); do
+        geometry "$w"
+        if [ "$WW" = 901 ] && [ "$WH" = 498 ]; then
+            MAIN=$w MX=$WX MY=$WY
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Waits until exactly one program window other than the main one is visible; sets DIALOG.
+has_dialog()
+{
+    local w found=()
+    for w in $(game_windows); do
+        [ "$w" = "${MAIN:-}" ] || found+=("$w")
+    done
+    [ ${#found[@]} -eq 1 ] && DIALOG=${found[0]}
+}
+no_dialog() { [ "$(game_windows | grep -vcx "${MAIN:-none}")" -eq 0 ]; }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# Screenshot of the main window's client area, from the screen itself.
+shot() { import -silent -window root -crop "901x498+$MX+$MY" +repage "$1"; }
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# same_board A B: the same picture but for the Hint button, which shows focus once clicked.
+same_board()
+{
+    local a=$E2E_WORK/masked-a.png b=$E2E_WORK/masked-b.png
+    convert "$1" -fill black -draw 'rectangle 516,150 589,174' "$a"
+    convert "$2" -fill black -draw 'rectangle 516,150 589,174' "$b"
+    same_picture "$a" "$b"
+}
+# Number of distinct colours in the W x H area at board (X, Y) of SHOT.
+colours() { convert "$1[${4}x${5}+$2+$3]" -format %k info:; }
+
+# Keeps the pointer off the cards and the button, so screenshots show no hover effects.
+park_pointer() { xdotool mousemove $((MX + 800)) $((MY + 300)); }
+
+# settle FILE: screenshots until two in a row are the same (the board has stopped changing).
+settle()
+{
+    local out=$1 prev=$E2E_WORK/settle-prev.png
+    shot "$prev"
+    local deadline=$(($(date +%s) + 20))
+    while :; do
+        shot "$out"
+        same_picture "$prev" "$out" && return 0
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the board did not settle"
+        cp "$out" "$prev"
+        sleep 0.1
+    done
+}
+
+# region_is SHOT X Y W H CARD [CX CY]: the W x H area at board (X, Y) shows CARD's picture
+# from (CX, CY). Prints the count of differing pixels when it does not.
+region_is()
+{
+    local s=$1 x=$2 y=$3 w=$4 h=$5 card=$6 cx=${7:-0} cy=${8:-0} diff
+    diff=$(compare -metric AE "$s[${w}x${h}+$x+$y]" "$E2E_IMAGES/$card.bmp[${w}x${h}+$cx+$cy]" \
+        null: 2>&1) || true
+    [ "$diff" = 0 ] && return 0
+    echo "$card at ($x,$y) ${w}x${h}: $diff pixels differ" >&2
+    return 1
+}
+card_at() { region_is "$1" "$3" "$4" 71 96 "$2"; }
+
+# Board positions at the start.
+spade_x() { if [ "$1" -le 7 ]; then echo $((($1 - 1) * 81 + 10)); else echo $((($1 - 8) * 81 + 10)); fi; }
+spade_y() { if [ "$1" -le 7 ]; then echo 10; else echo 150; fi; }
+heart_x() { echo $((($1 - 1) * 50 + 5)); }
+HEART_Y=325
+# Spade s -> its heart in the only solution.
+SOLUTION=(0 8 2 13 12 11 10 9 1 7 6 5 4 3)
+
+# drag FROM_X FROM_Y TO_X TO_Y: the real pointer, board coordinates, left button.
+drag()
+{
+    xdotool mousemove $((MX + $1)) $((MY + $2)) mousedown 1 \
+        mousemove $((MX + ($1 + $3) / 2)) $((MY + ($2 + $4) / 2)) \
+        mousemove $((MX + $3)) $((MY + $4)) mouseup 1
+}
+click() { xdotool mousemove $((MX + $1)) $((MY + $2)) click 1; }
+
+# The rules dialog greets the player at start; closes it with key $1 and waits for the board.
+start_past_rules()
+{
+    start_game
+    poll 30 "the main window" find_main
+    poll 30 "the rules dialog" has_dialog
+    poll 10 "the rules dialog to be active" active_is "$DIALOG"
+    xdotool key "${1:-Return}"
+    poll 10 "the rules dialog to close" no_dialog
+}
+
+# Shot of the board compared with a card, for poll: shows_card CARD X Y [W H [CX CY]].
+shows_card()
+{
+    shot "$E2E_WORK/now.png"
+    region_is "$E2E_WORK/now.png" "$2" "$3" "${4:-71}" "${5:-96}" "$1" "${6:-0}" "${7:-0}" 2>/dev/null
+}
+
+# put_on_spade H S FROM_X FROM_Y: drags heart H from board point (FROM_X, FROM_Y) onto spade S
+# and waits until it rests there, unless it completes the board.
+put_on_spade()
+{
+    local h=$1 s=$2 x y
+    x=$(spade_x "$s") y=$(spade_y "$s")
+    drag "$3" "$4" $((x + 35)) $((y + 50))
+    [ "${5:-}" = last ] || poll 10 "H$h to rest on spade $s" shows_card "H$h" "$x" $((y + 20))
+}
+
+# expect_congratulation TEXT: the completion box is up, modal, active and says TEXT; Return
+# closes it.
+expect_congratulation()
+{
+    poll 15 "the completion message box" has_dialog
+    local box=$DIALOG
+    poll 10 "the message box to be active" active_is "$box"
+    xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the message box is not modal"
+    # A message box copies its caption and text on Ctrl+C.
+    local text=
+    local deadline=$(($(date +%s) + 10))
+    until grep -qF "$1" <<<"$text"; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the message box says \"$text\", not \"$1\""
+        xdotool key ctrl+c
+        text=$("$E2E_PROBE" clipboard 2>/dev/null || true)
+    done
+    grep -qx 'Kelmora' <<<"$text" || fail "the message box's caption is not Kelmora: $text"
+    ok "the completion box is modal and says \"$1\""
+    xdotool key Return
+    poll 10 "the message box to close" no_dialog
+}
+
+# solve: every heart not yet on its spade, from the fan, per SOLUTION; waits for the box.
+# Arguments: spades to skip (already done).
+solve()
+{
+    local s h last=13 skip=" $* "
+    for ((s = 13; s >= 1; s--)); do
+        [[ $skip == *" $s "* ]] || { last=$s; break; }
+    done
+    for ((s = 1; s <= 13; s++)); do
+        [[ $skip == *" $s "* ]] && continue
+        h=${SOLUTION[s]}
+        put_on_spade "$h" "$s" $(($(heart_x "$h") + 25)) 370 "$([ "$s" = "$last" ] && echo last)"
+    done
+}
