@@ -1,0 +1,200 @@
+#include "TestSupport.h"
+
+#include "platform/Beep.h"
+#include "platform/CheckedArray.h"
+#include "platform/Clock.h"
+#include "platform/ErrorReport.h"
+#include "platform/FramePacer.h"
+#include "platform/TGraphicControl.h"
+
+#include <QMessageBox>
+
+#include <QPushButton>
+
+namespace {
+
+// A control whose handlers fail, to see the failure reach the report.
+class FailingControl : public TGraphicControl
+{
+public:
+    using TGraphicControl::TGraphicControl;
+    bool failPaint = false;
+
+protected:
+    void Paint() override
+    {
+        if (failPaint)
+            throw Exception(QStringLiteral("paint failed"));
+    }
+};
+
+// An object whose event handler fails outside any guarded handler of ours.
+class FailingObject : public QObject
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("posted event failed");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkedArrayRejectsIndicesOutsideItsRange_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("0") << 0;
+        QTest::newRow("14") << 14;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("huge") << std::numeric_limits<int>::max();
+    }
+    void checkedArrayRejectsIndicesOutsideItsRange()
+    {
+        QFETCH(int, index);
+        CheckedArray<int, 1, 13> array;
+        const auto &constArray = array;
+        try {
+            array[index] = 1;
+            QFAIL("no range error");
+        } catch (const ERangeError &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Range check error"));
+        }
+        QVERIFY_THROWS_EXCEPTION(ERangeError, (void)constArray[index]);
+    }
+
+    void checkedArrayStartsZeroedAndCopiesByValue()
+    {
+        CheckedArray<int, 1, 13> a;
+        for (int i = 1; i <= 13; ++i)
+            QCOMPARE(a[i], 0);
+        a[1] = 8;
+        a[13] = 3;
+        CheckedArray<int, 1, 13> b = a;
+        b[1] = 0;
+        QCOMPARE(a[1], 8);
+        QCOMPARE(b[13], 3);
+        QVERIFY(a != b);
+    }
+
+    void narrowingIsChecked()
+    {
+        QCOMPARE(CheckedNarrow<quint8>(255), quint8(255));
+        QCOMPARE(CheckedNarrow<quint8>(0), quint8(0));
+        QVERIFY_THROWS_EXCEPTION(ERangeError, CheckedNarrow<quint8>(256));
+        QVERIFY_THROWS_EXCEPTION(ERangeError, CheckedNarrow<quint8>(-1));
+        QVERIFY_THROWS_EXCEPTION(ERangeError, CheckedNarrow<qint32>(qint64(1) << 40));
+    }
+
+    void titleComesFromTheExecutableName()
+    {
+        // This test's own executable is "tst_platform"; the first letter is kept as it is.
+        QCOMPARE(TApplication::Title(), QStringLiteral("tst_platform"));
+    }
+
+    void exceptionInAMouseHandlerIsReportedAndTheProgramGoesOn()
+    {
+        FakeSystem system;
+        QWidget window;
+        window.resize(200, 200);
+        auto *control = new FailingControl(&window);
+        control->SetBounds(10, 10, 50, 50);
+        int clicks = 0;
+        control->OnMouseDown = [](QObject *, TMouseButton, Qt::KeyboardModifiers, int, int) {
+            throw ERangeError();
+        };
+        control->OnClick = [&](QObject *) {
+            ++clicks;
+        };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks, 1); // the release is an event of its own
+        QCOMPARE(system.messages.size(), 0); // never from inside the failing handler
+        QTRY_COMPARE(system.messages, QStringList {"Range check error"});
+        QCOMPARE(system.captions, QStringList {TApplication::Title()});
+
+        // The same control still answers the next click.
+        control->OnMouseDown = nullptr;
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks, 2);
+        QCOMPARE(system.messages.size(), 1);
+    }
+
+    void exceptionInAPaintIsReportedAfterThePaint()
+    {
+        FakeSystem system;
+        QWidget window;
+        window.resize(200, 200);
+        auto *control = new FailingControl(&window);
+        control->SetBounds(10, 10, 50, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        control->failPaint = true;
+        control->Repaint();
+        QCOMPARE(system.messages.size(), 0);
+        QTRY_COMPARE(system.messages, QStringList {"paint failed"});
+    }
+
+    void exceptionReachingTheApplicationIsReported()
+    {
+        FakeSystem system;
+        FailingObject object;
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+        QTRY_COMPARE(system.messages, QStringList {"posted event failed"});
+    }
+
+    void realMessageBoxShowsTheReportWithOneButton()
+    {
+        ErrorReport::Report(QStringLiteral("Resource X1 not found"));
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QCOMPARE(box->windowTitle(), TApplication::Title());
+        QCOMPARE(box->text(), QStringLiteral("Resource X1 not found"));
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void beepGoesThroughItsSeam()
+    {
+        FakeSystem system;
+        Platform::MessageBeep();
+        Platform::MessageBeep(Platform::MB_OK);
+        QCOMPARE(system.beeps, 2);
+    }
+
+    void framePacerKeepsASteadyScheduleFromItsStart()
+    {
+        FakeSystem system;
+        TFramePacer pacer(60);
+        const double start = system.nowDays;
+        pacer.Start();
+        for (int i = 0; i < 120; ++i) {
+            pacer.WaitNextFrame();
+            if (i == 10)
+                system.advance(0.005); // a slow step is absorbed by the following slots
+        }
+        const double elapsed = (system.nowDays - start) * Platform::SecsPerDay;
+        QVERIFY2(elapsed >= 2.0 && elapsed < 2.0 + 0.002, qPrintable(QString::number(elapsed)));
+    }
+
+    void realClockCountsDays()
+    {
+        const double t0 = Platform::Now();
+        QTest::qWait(50);
+        const double seconds = (Platform::Now() - t0) * Platform::SecsPerDay;
+        QVERIFY2(seconds >= 0.045 && seconds < 5, qPrintable(QString::number(seconds)));
+    }
+};
+
+KELMORA_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
