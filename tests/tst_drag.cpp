@@ -384,16 +384,27 @@ void TestDrag::otherButtonsStartNothing()
 void TestDrag::dragEndsCleanly_data()
 {
     QTest::addColumn<QString>("how");
-    for (const char *how : {"second button", "focus lost", "window hidden", "window closed"})
-        QTest::newRow(how) << QString::fromLatin1(how);
+    QTest::addColumn<bool>("otherActive"); // another window is active when the drag begins
+    QTest::newRow("second button") << QStringLiteral("second button") << false;
+    QTest::newRow("focus lost") << QStringLiteral("focus lost") << false;
+    QTest::newRow("window hidden") << QStringLiteral("window hidden") << false;
+    QTest::newRow("inactive window hidden") << QStringLiteral("window hidden") << true;
+    QTest::newRow("window closed") << QStringLiteral("window closed") << false;
+    QTest::newRow("inactive window closed") << QStringLiteral("window closed") << true;
 }
 
 void TestDrag::dragEndsCleanly()
 {
     QFETCH(QString, how);
+    QFETCH(bool, otherActive);
     TForm1 &form = *m_form;
     QWidget other;
-    if (how == QLatin1String("focus lost")) {
+    other.setGeometry(0, 0, 50, 50);
+    if (otherActive) {
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+    } else {
         form.activateWindow();
         QTRY_VERIFY(form.isActiveWindow());
     }
@@ -410,7 +421,6 @@ void TestDrag::dragEndsCleanly()
         QTest::mousePress(heart, Qt::RightButton, {}, heart->mapFrom(&form, to));
         QTest::mouseRelease(heart, Qt::RightButton, {}, heart->mapFrom(&form, to));
     } else if (how == QLatin1String("focus lost")) {
-        other.setGeometry(0, 0, 50, 50);
         other.show();
         other.activateWindow();
         QTRY_VERIFY(!form.isActiveWindow());

@@ -1,0 +1,399 @@
+// The Hint button: which heart glides where, the glide's path and pause, the speed calibration,
+// and that a hint changes nothing on the board. Sleeps are instant against a fake clock.
+
+#include "TestSupport.h"
+
+#include "cards/UCardComponentV2.h"
+#include "platform/Clock.h"
+#include "platform/DragManager.h"
+#include "platform/Sleep.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QPoint heartStart(int i)
+{
+    return {(i - 1) * 50 + 5, 325};
+}
+
+QWidget *topAt(QWidget *window, QPoint p)
+{
+    QWidget *w = window->childAt(p);
+    while (w && w->parentWidget() != window)
+        w = w->parentWidget();
+    return w ? w : window;
+}
+
+// A window point where the pointer hits the card itself, or (-1, -1).
+QPoint visiblePoint(QWidget *window, QWidget *card)
+{
+    for (int y = 40; y < card->height(); y += 5) {
+        for (int x = 10; x < card->width() - 5; x += 5) {
+            const QPoint p = card->mapTo(window, QPoint(x, y));
+            if (topAt(window, p) == card)
+                return p;
+        }
+    }
+    return {-1, -1};
+}
+
+struct Board
+{
+    QList<QPoint> cards; // spades 1..13, then hearts 1..13
+    QObjectList order;
+    TAssignment paired;
+    TValueArray<bool> placed;
+};
+
+Board snapshot(const TForm1 &form)
+{
+    Board b;
+    for (int i = 1; i <= 13; ++i)
+        b.cards << form.SpadeCards[i]->pos();
+    for (int i = 1; i <= 13; ++i)
+        b.cards << form.HeartCards[i]->pos();
+    b.order = form.children();
+    b.paired = form.PairedHeart;
+    b.placed = form.HeartPlaced;
+    return b;
+}
+
+// Empty when `path` (positions painted from `from` on) runs horizontally in moves of exactly
+// `step`, then vertically likewise, then makes one shorter move onto `to`.
+QString glideError(QList<QPoint> path, QPoint from, QPoint to, int step)
+{
+    // A paint at the start (before the first move, or left from earlier) is no move.
+    if (!path.isEmpty() && path.first() == from)
+        path.removeFirst();
+    QList<QPoint> expected;
+    QPoint p = from;
+    const int dx = to.x() < p.x() ? -step : step;
+    while (std::abs(to.x() - p.x()) > step)
+        expected << (p += QPoint(dx, 0));
+    const int dy = to.y() < p.y() ? -step : step;
+    while (std::abs(to.y() - p.y()) > step)
+        expected << (p += QPoint(0, dy));
+    if (p != to)
+        expected << to;
+    if (path == expected)
+        return {};
+    QString text;
+    QDebug(&text) << "glide" << from << "->" << to << "by" << step << "went" << path;
+    return text;
+}
+
+// Records where a heart was painted and when the hint paused.
+struct GlideLog
+{
+    QList<QPoint> positions; // consecutive repeats dropped
+    qsizetype pauseIndex = -1;
+    QPoint pausedAt;
+    int pauses = 0;
+
+    void painted(QPoint p)
+    {
+        if (positions.isEmpty() || positions.last() != p)
+            positions << p;
+    }
+    QList<QPoint> out() const { return positions.mid(0, pauseIndex); }
+    QList<QPoint> back() const { return positions.mid(pauseIndex); }
+};
+
+} // namespace
+
+class TestHint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void hint_data();
+    void hint();
+    void calibration_data();
+    void calibration();
+    void finishAfterHint();
+    void inputDuringHintWaits();
+
+private:
+    void place(int h, int s);
+    // Sleeps go through the fake clock as before, and are also noted in the log.
+    void watch(TCard *heart, GlideLog &log);
+
+    std::unique_ptr<FakeSystem> m_system;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestHint::init()
+{
+    m_system = std::make_unique<FakeSystem>();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestHint::cleanup()
+{
+    m_form.reset();
+    m_system.reset();
+}
+
+void TestHint::place(int h, int s)
+{
+    TForm1 &form = *m_form;
+    TCard *heart = form.HeartCards[h];
+    const QPoint from = visiblePoint(&form, heart);
+    const QPoint to = form.SpadeCards[s]->pos() + QPoint(35, 10);
+    QVERIFY(from.x() >= 0);
+    QCOMPARE(topAt(&form, to), form.SpadeCards[s]);
+    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(&form, from));
+    QTest::mouseMove(form.SpadeCards[s], QPoint(35, 10));
+    QTest::mouseRelease(form.SpadeCards[s], Qt::LeftButton, {}, QPoint(35, 10));
+    QCOMPARE(form.PairedHeart[s], h);
+}
+
+void TestHint::watch(TCard *heart, GlideLog &log)
+{
+    heart->OnPaint = [heart, &log](QObject *) {
+        log.painted(heart->pos());
+    };
+    Platform::SetSleepHandler([this, heart, &log](unsigned ms) {
+        if (ms == 1000) {
+            ++log.pauses;
+            log.pauseIndex = log.positions.size();
+            log.pausedAt = heart->pos();
+        }
+        m_system->sleptMs += ms;
+        m_system->advance(ms / 1000.0);
+    });
+}
+
+void TestHint::hint_data()
+{
+    QTest::addColumn<QList<QPoint>>("setup"); // (heart, spade) drops made first
+    QTest::addColumn<int>("heart");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("stepAfter");
+
+    // 160 frames of 1/60 s over 660 px: 4 * 2.667 * 250 / 660 = 4.04.
+    QTest::newRow("fresh board") << QList<QPoint>() << 8 << QPoint(355, 325) << QPoint(10, 30) << 4;
+    // 82 frames over 351 px: 3.89.
+    QTest::newRow("8 on spade 1") << QList<QPoint> {{8, 1}} << 2 << QPoint(55, 325)
+                                  << QPoint(91, 30) << 3;
+    // No loose heart belongs on an empty spade: 8 leaves spade 8 for spade 1; 35 frames over
+    // 160 px: 3.65.
+    QTest::newRow("solution heart resting elsewhere")
+        << QList<QPoint> {{7, 2}, {6, 3}, {5, 4}, {4, 5}, {3, 6}, {9, 7}, {8, 8}} << 8
+        << QPoint(10, 170) << QPoint(10, 30) << 3;
+}
+
+void TestHint::hint()
+{
+    QFETCH(QList<QPoint>, setup);
+    QFETCH(int, heart);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, stepAfter);
+
+    TForm1 &form = *m_form;
+    for (QPoint pair : setup) {
+        place(pair.x(), pair.y());
+        if (QTest::currentTestFailed())
+            return;
+    }
+    TCard *card = form.HeartCards[heart];
+    QCOMPARE(card->pos(), from);
+    QCOMPARE(form.SlideStep, 4);
+    QVERIFY(!form.HintsUsed);
+    const Board before = snapshot(form);
+
+    GlideLog log;
+    watch(card, log);
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    card->OnPaint = {};
+
+    QVERIFY(form.HintsUsed);
+    QCOMPARE(form.SlideStep, stepAfter);
+    QCOMPARE(log.pauses, 1);
+    QCOMPARE(log.pausedAt, to);
+    QString error = glideError(log.out(), from, to, 4);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    error = glideError(log.back(), to, from, stepAfter);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const Board after = snapshot(form);
+    QCOMPARE(after.cards, before.cards);
+    QCOMPARE(after.order, before.order);
+    QVERIFY(after.paired == before.paired);
+    QVERIFY(after.placed == before.placed);
+    QCOMPARE(m_system->beeps, 0);
+}
+
+void TestHint::calibration_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QPoint>("start"); // heart 8's position; the spade is spade 1 at (10, 10)
+    QTest::addColumn<double>("elapsed"); // seconds the first glide takes by the clock
+    QTest::addColumn<int>("stepAfter");
+
+    const QPoint fan(355, 325); // 660 px from spade 1
+    QTest::newRow("4.04 truncates to 4") << 4 << fan << 2.667 << 4;
+    QTest::newRow("1.52 truncates to 1") << 4 << fan << 1.0 << 1;
+    QTest::newRow("0.76 becomes 1") << 4 << fan << 0.5 << 1;
+    QTest::newRow("10.6 truncates to 10") << 4 << fan << 7.0 << 10;
+    QTest::newRow("from 3 px: 2.27 to 2") << 3 << fan << 2.0 << 2;
+    QTest::newRow("no time passed keeps 4") << 4 << fan << 0.0 << 4;
+    QTest::newRow("no time passed keeps 9") << 9 << fan << 0.0 << 9;
+    QTest::newRow("clock going back keeps 4") << 4 << fan << -1.0 << 4;
+    QTest::newRow("no distance keeps 4") << 4 << QPoint(10, 10) << 1.0 << 4;
+    QTest::newRow("20 px in 2 s: 100") << 4 << QPoint(10, 30) << 2.0 << 100;
+}
+
+void TestHint::calibration()
+{
+    QFETCH(int, step);
+    QFETCH(QPoint, start);
+    QFETCH(double, elapsed);
+    QFETCH(int, stepAfter);
+
+    TForm1 &form = *m_form;
+    TCard *card = form.HeartCards[8];
+    card->SetBounds(start.x(), start.y(), card->Width(), card->Height());
+    form.SlideStep = step;
+    const QPoint target(10, 30);
+
+    // The clock reads exactly `elapsed` seconds after the start once the heart reaches the spade.
+    const double t0 = 1000.0;
+    double now = t0;
+    bool arrived = false;
+    GlideLog log;
+    watch(card, log);
+    card->OnPaint = [&](QObject *) {
+        log.painted(card->pos());
+        if (card->pos() == target && !arrived) {
+            arrived = true;
+            now = t0 + elapsed / Platform::SecsPerDay;
+        }
+    };
+    Platform::SetClock([&] { return now; });
+    Platform::SetSleepHandler([&](unsigned ms) {
+        if (ms == 1000) {
+            ++log.pauses;
+            log.pauseIndex = log.positions.size();
+        }
+        now += ms / 1000.0 / Platform::SecsPerDay;
+    });
+
+    form.AnimateHint(8, 1);
+    card->OnPaint = {};
+
+    QVERIFY(arrived);
+    QCOMPARE(form.SlideStep, stepAfter);
+    QCOMPARE(card->pos(), start);
+    QCOMPARE(log.pauses, 1);
+    // The way back already goes at the new speed.
+    const QString error = glideError(log.back(), target, start, stepAfter);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestHint::finishAfterHint()
+{
+    TForm1 &form = *m_form;
+    for (QPoint pair : QList<QPoint> {{7, 2}, {6, 3}, {5, 4}, {4, 5}, {3, 6}, {9, 7}, {8, 8}}) {
+        place(pair.x(), pair.y());
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    QVERIFY(form.HintsUsed);
+    QCOMPARE(form.SlideStep, 3);
+
+    // Finish by real drags: clear each wrongly taken spade, then drop the right heart on it.
+    for (int s = 1; s <= 13; ++s) {
+        const int want = form.SolutionHeart[s];
+        if (form.PairedHeart[s] == want)
+            continue;
+        if (const int other = form.PairedHeart[s]) {
+            TCard *card = form.HeartCards[other];
+            const QPoint aside(600 + 15 * s, 180 + 5 * s);
+            QTest::mousePress(
+                card, Qt::LeftButton, {}, card->mapFrom(&form, visiblePoint(&form, card)));
+            QTest::mouseRelease(&form, Qt::LeftButton, {}, aside);
+            QCOMPARE(card->pos(), aside);
+        }
+        if (s < 13) {
+            place(want, s);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(m_system->messages.isEmpty());
+        } else {
+            TCard *last = form.HeartCards[want];
+            QTest::mousePress(
+                last, Qt::LeftButton, {}, last->mapFrom(&form, visiblePoint(&form, last)));
+            QTest::mouseRelease(form.SpadeCards[13], Qt::LeftButton, {}, QPoint(35, 10));
+        }
+    }
+
+    QCOMPARE(m_system->messages,
+        QStringList {QStringLiteral("Nice job, now can you do it with out hints?")});
+    QVERIFY(!form.HintsUsed);
+    for (int i = 1; i <= 13; ++i)
+        QCOMPARE(form.HeartCards[i]->pos(), heartStart(i));
+    QCOMPARE(form.SlideStep, 3);
+
+    // The kept speed is the one the next hint starts at.
+    GlideLog log;
+    watch(form.HeartCards[8], log);
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    form.HeartCards[8]->OnPaint = {};
+    const QString error = glideError(log.out(), heartStart(8), QPoint(10, 30), 3);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestHint::inputDuringHintWaits()
+{
+    TForm1 &form = *m_form;
+    TCard *heart = form.HeartCards[1];
+    const QPoint drop(700, 400);
+    bool posted = false;
+    bool touchedDuringHint = false;
+    Platform::SetSleepHandler([&](unsigned ms) {
+        if (!posted) {
+            posted = true;
+            // A player drags heart 1 to the background while heart 8 glides.
+            const QPoint press(10, 10);
+            QCoreApplication::postEvent(heart,
+                new QMouseEvent(QEvent::MouseButtonPress, press, heart->mapToGlobal(press),
+                    Qt::LeftButton, Qt::LeftButton, {}));
+            const QPoint release = heart->mapFrom(&form, drop);
+            QCoreApplication::postEvent(heart,
+                new QMouseEvent(QEvent::MouseButtonRelease, release, heart->mapToGlobal(release),
+                    Qt::LeftButton, Qt::NoButton, {}));
+        }
+        touchedDuringHint = touchedDuringHint || TDragManager::Instance().Dragging()
+            || heart->pos() != heartStart(1);
+        m_system->advance(ms / 1000.0);
+    });
+
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    QVERIFY(posted);
+    QVERIFY(!touchedDuringHint);
+    QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
+    QCOMPARE(heart->pos(), heartStart(1));
+
+    QTRY_COMPARE(heart->pos(), drop);
+    QVERIFY(!TDragManager::Instance().Dragging());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
+}
+
+KELMORA_TEST_MAIN(TestHint)
+
+#include "tst_hint.moc"
