@@ -318,3 +318,41 @@ solve()
         put_on_spade "$h" "$s" $(($(heart_x "$h") + 25)) 370 "$([ "$s" = "$last" ] && echo last)"
     done
 }
+
+# Follows cards in the main window in the background: start_track CARD...; lines in $TRACK.
+start_track()
+{
+    TRACK=$E2E_WORK/track.log
+    local cards=() c
+    for c in "$@"; do cards+=("$E2E_IMAGES/$c.bmp"); done
+    "$E2E_PROBE" track "$MAIN" 15 0 "${cards[@]}" >"$TRACK" 2>&1 &
+    TRACK_PID=$!
+    E2E_PIDS+=("$TRACK_PID")
+    poll 10 "the first tracking sample" test -s "$TRACK"
+}
+# sightings CARD: "ms x y" lines, one per sample that shows CARD whole.
+sightings() { awk -v c="$1" '{ for (i = 2; i + 2 <= NF; i += 3) if ($i == c) print $1, $(i + 1), $(i + 2) }' "$TRACK"; }
+# Heart 8 seen whole anywhere but on spade 1: in the fan it is partly under heart 9, so it is on
+# its way.
+h8_gliding() { sightings H8 | awk '!($2 == 10 && $3 == 30) { f = 1 } END { exit !f }'; }
+now_ms() { "$E2E_PROBE" now; }
+
+# check_hint_glide [SINCE_MS]: heart 8 went to spade 1 along the row and then up, rested there,
+# and came back, across and then down (each leg ends within a step of its goal). Prints what it
+# saw.
+check_hint_glide()
+{
+    sightings H8 >"$E2E_WORK/h8.txt"
+    awk '
+        $2 == 10 && $3 == 30 { if (!first) first = $1; last = $1; next }
+        !first { there[$2 " " $3] = 1; if ($3 == 325) row = 1; if ($2 <= 14 && $3 < 325) up = 1; next }
+        { back[$2 " " $3] = 1; if ($3 == 30) across = 1; if ($2 >= 351 && $3 > 30) down = 1 }
+        END {
+            n = 0; for (p in there) n++
+            m = 0; for (p in back) m++
+            printf "%d places on the way there (row %d, up %d), rest %d ms, %d places back (row %d, down %d)\n", \
+                n, row, up, last - first, m, across, down
+            exit !(first && n >= 5 && row && up && m >= 5 && across && down \
+                && last - first >= 500 && last - first <= 3000)
+        }' "$E2E_WORK/h8.txt"
+}

@@ -3,13 +3,12 @@
 //   track WIN MS N CARD.. grab window WIN every MS ms (N times, 0 = until killed) and print
 //                         "<ms> <card> <x> <y>" for each place the whole card picture is seen,
 //                         or "<ms> -" when none is
-//   clipboard             print the text on the CLIPBOARD selection
+//   now                   print the clock "track" stamps its lines with, in ms
 #include <QImage>
 #include <QList>
 #include <QString>
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -147,41 +146,6 @@ int track(int argc, char **argv)
     return 0;
 }
 
-int clipboard()
-{
-    Display *display = open();
-    const Window window
-        = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    const Atom selection = XInternAtom(display, "CLIPBOARD", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    const Atom property = XInternAtom(display, "KELMORA_E2E_CLIP", False);
-    XConvertSelection(display, selection, utf8, property, window, CurrentTime);
-    XFlush(display);
-    const long long deadline = nowMs() + 5000;
-    while (nowMs() < deadline) {
-        XEvent event;
-        if (!XCheckTypedWindowEvent(display, window, SelectionNotify, &event)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            continue;
-        }
-        if (event.xselection.property == None)
-            fail("the clipboard is empty");
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, remaining = 0;
-        unsigned char *data = nullptr;
-        XGetWindowProperty(display, window, property, 0, 1 << 20, True, AnyPropertyType, &type,
-            &format, &items, &remaining, &data);
-        if (data) {
-            std::fwrite(data, 1, items, stdout);
-            XFree(data);
-        }
-        XCloseDisplay(display);
-        return 0;
-    }
-    fail("no answer from the clipboard owner");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -190,7 +154,7 @@ int main(int argc, char **argv)
         return bells();
     if (argc >= 2 && std::strcmp(argv[1], "track") == 0)
         return track(argc - 2, argv + 2);
-    if (argc >= 2 && std::strcmp(argv[1], "clipboard") == 0)
-        return clipboard();
-    fail("usage: kelmora_e2e_probe bells | track WINDOW MS COUNT CARD.bmp... | clipboard");
+    if (argc >= 2 && std::strcmp(argv[1], "now") == 0)
+        return std::printf("%lld\n", nowMs()) < 0;
+    fail("usage: kelmora_e2e_probe bells | track WINDOW MS COUNT CARD.bmp... | now");
 }
