@@ -78,9 +78,15 @@ int TForm::ShowModal()
 {
     if (m_modalLoop)
         return mrNone;
+    // The window to hand the focus back to. At start-up the main window may not have been
+    // activated yet (or ever, without a window manager): then it is the visible one.
     QPointer<QWidget> previous = QApplication::activeWindow();
-    if (!previous)
-        previous = QApplication::activeModalWidget();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (previous)
+            break;
+        if (window != this && window->isVisible() && !window->isModal())
+            previous = window;
+    }
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     // Keep the window manager's stacking: the dialog belongs over the window it interrupts.

@@ -45,6 +45,7 @@ void TForm1::FormCreate(QObject *)
     StatusBar1->addWidget(m_credit, 1);
     ScaleDesigned(120);
     StatusBar1->setFixedHeight(StatusBar1->height());
+    alignStatusBar();
 
     OnDragOver = [this](QObject *Sender, QObject *Source, int X, int Y, TDragState State,
                      bool &Accept) { FormDragOver(Sender, Source, X, Y, State, Accept); };
@@ -85,12 +86,17 @@ void TForm1::FormCreate(QObject *)
     ResetBoard();
 }
 
-void TForm1::resizeEvent(QResizeEvent *event)
+void TForm1::alignStatusBar()
 {
-    TForm::resizeEvent(event);
     // The status bar follows the bottom edge; the cards and the Hint button stay where they are.
     const int barHeight = StatusBar1->height();
     StatusBar1->setGeometry(0, height() - barHeight, width(), barHeight);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    TForm::resizeEvent(event);
+    alignStatusBar();
 }
 
 void TForm1::FormActivate(QObject *)

@@ -64,6 +64,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void alignStatusBar();
+
     std::unique_ptr<Ui::TForm1> ui;
     QLabel *m_credit = nullptr;
     TFramePacer m_pacer;

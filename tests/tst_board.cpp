@@ -1,0 +1,295 @@
+#include "TestSupport.h"
+
+#include "cards/UCardComponentV2.h"
+#include "intro/U_Intro.h"
+#include "platform/MessageBox.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+static const int solution[14] = {0, 8, 2, 13, 12, 11, 10, 9, 1, 7, 6, 5, 4, 3};
+
+static QPoint spadeStart(int i)
+{
+    return i <= 7 ? QPoint((i - 1) * 81 + 10, 10) : QPoint((i - 8) * 81 + 10, 150);
+}
+static QPoint heartStart(int i)
+{
+    return QPoint((i - 1) * 50 + 5, 325);
+}
+
+// Counts every complete pairing, independently of the program's own search.
+static int countPairings(int heart, QList<bool> &spadeTaken)
+{
+    if (heart > 13)
+        return 1;
+    int found = 0;
+    for (int s = 1; s <= 13; ++s) {
+        const int root = int(std::lround(std::sqrt(double(heart + s))));
+        if (!spadeTaken[s] && root * root == heart + s) {
+            spadeTaken[s] = true;
+            found += countPairings(heart + 1, spadeTaken);
+            spadeTaken[s] = false;
+        }
+    }
+    return found;
+}
+
+class TestBoard : public QObject
+{
+    Q_OBJECT
+
+private:
+    void verifyStartingLayout(TForm1 &form)
+    {
+        for (int i = 1; i <= 13; ++i) {
+            QCOMPARE(form.SpadeCards[i]->pos(), spadeStart(i));
+            QCOMPARE(form.HeartCards[i]->pos(), heartStart(i));
+            QCOMPARE(form.SpadeCards[i]->size(), QSize(71, 96));
+            QCOMPARE(form.PairedHeart[i], 0);
+            QCOMPARE(form.HeartPlaced[i], false);
+        }
+        QCOMPARE(form.HintsUsed, false);
+        // Hearts above all spades, in order 1..13, and every card below the windowed controls.
+        const QObjectList order = form.children();
+        for (int i = 1; i <= 13; ++i) {
+            for (int s = 1; s <= 13; ++s)
+                QVERIFY(order.indexOf(form.SpadeCards[s]) < order.indexOf(form.HeartCards[i]));
+            if (i > 1)
+                QVERIFY(order.indexOf(form.HeartCards[i - 1]) < order.indexOf(form.HeartCards[i]));
+            QVERIFY(order.indexOf(form.HeartCards[i]) < order.indexOf(form.HintBtn));
+            QVERIFY(order.indexOf(form.HeartCards[i]) < order.indexOf(form.StatusBar1));
+        }
+    }
+
+private slots:
+    void startUpState()
+    {
+        TForm1 form;
+        for (int s = 1; s <= 13; ++s) {
+            QCOMPARE(form.SolutionHeart[s], solution[s]);
+            QCOMPARE(form.SpadeCards[s]->Value(), s);
+            QCOMPARE(form.SpadeCards[s]->Suit(), Spades);
+            QCOMPARE(form.SpadeCards[s]->DragMode(), dmManual);
+            QCOMPARE(form.HeartCards[s]->Value(), s);
+            QCOMPARE(form.HeartCards[s]->Suit(), Hearts);
+            QCOMPARE(form.HeartCards[s]->DragMode(), dmAutomatic);
+            QCOMPARE(form.SpadeCards[s]->parent(), &form);
+            QCOMPARE(form.HeartCards[s]->parent(), &form);
+        }
+        QCOMPARE(form.SlideStep, 4);
+        verifyStartingLayout(form);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Kelmora"));
+    }
+
+    void cardsAreMadeSpadeThenHeartInValueOrder()
+    {
+        TForm1 form;
+        QList<TCard *> made;
+        for (QObject *child : form.children())
+            if (auto *card = qobject_cast<TCard *>(child))
+                made << card;
+        QCOMPARE(made.size(), 26);
+        // ResetBoard raised the hearts; the spades keep their creation order beneath them.
+        for (int s = 1; s <= 13; ++s)
+            QCOMPARE(made[s - 1], form.SpadeCards[s]);
+    }
+
+    void layoutAsThePlayerSeesIt()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.SpadeCards[8]->pos(), QPoint(10, 150)); // right below the ace
+        QCOMPARE(form.SpadeCards[13]->pos(), QPoint(415, 150));
+        QCOMPARE(form.HeartCards[13]->pos(), QPoint(605, 325));
+        // Heart 13 is fully visible, and each heart shows the left 50 pixels of the one below.
+        QCOMPARE(form.childAt(QPoint(606, 326)), form.HeartCards[13]);
+        QCOMPARE(form.childAt(QPoint(675, 420)), form.HeartCards[13]);
+        QCOMPARE(form.childAt(QPoint(5 + 49, 330)), form.HeartCards[1]);
+        QCOMPARE(form.childAt(QPoint(5 + 50, 330)), form.HeartCards[2]);
+        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage king = QImage(":/bitmaps/H13").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(605, 325, 71, 96), king);
+        const QImage ace = QImage(":/bitmaps/S1").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(10, 10, 71, 96), ace);
+    }
+
+    void resetBoardRestoresTheStartButKeepsTheStep()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.HeartCards[8]->SetBounds(10, 30, 71, 96);
+        form.HeartCards[8]->BringToFront();
+        form.HeartCards[1]->SetBounds(700, 400, 71, 96);
+        form.SpadeCards[5]->SetBounds(300, 300, 71, 96);
+        form.HeartCards[13]->stackUnder(form.HeartCards[1]);
+        form.PairedHeart[1] = 8;
+        form.HeartPlaced[8] = true;
+        form.HintsUsed = true;
+        form.SlideStep = 7;
+        form.ResetBoard();
+        verifyStartingLayout(form);
+        QCOMPARE(form.SlideStep, 7);
+        for (int s = 1; s <= 13; ++s)
+            QCOMPARE(form.SolutionHeart[s], solution[s]);
+    }
+
+    void isPerfectSquare_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("square");
+        for (int n : {1, 4, 9, 16, 25})
+            QTest::addRow("%d", n) << n << true;
+        for (int n : {2, 3, 5, 8, 15, 17, 24, 26})
+            QTest::addRow("%d", n) << n << false;
+    }
+    void isPerfectSquare()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, square);
+        QCOMPARE(TForm1::IsPerfectSquare(n), square);
+    }
+
+    void searchFindsTheOnlyCompletePairing()
+    {
+        TForm1 form;
+        QVERIFY(form.SolvePairsCalls() > 13);
+        QVERIFY(form.SolvePairsCalls() < 2000);
+        QList<bool> taken(14, false);
+        QCOMPARE(countPairings(1, taken), 1);
+
+        // Searching again from a partial start that contradicts the solution finds nothing.
+        TAssignment blocked;
+        blocked[1] = 3; // 3 + 1 = 4, a legal pair the complete pairing does not use
+        form.SolutionHeart = TAssignment();
+        QVERIFY(!form.SolvePairs(blocked, 1 + 0));
+        TAssignment empty;
+        QVERIFY(form.SolvePairs(empty, 1));
+        for (int s = 1; s <= 13; ++s)
+            QCOMPARE(form.SolutionHeart[s], solution[s]);
+    }
+
+    void designedGeometryAt96Dpi()
+    {
+        TForm1 form;
+        QCOMPARE(form.logicalDpiY(), 96);
+        QCOMPARE(form.size(), QSize(901, 498));
+        QCOMPARE(form.HintBtn->geometry(), QRect(516, 150, 74, 25));
+        QCOMPARE(form.HintBtn->text(), QStringLiteral("Hint"));
+        QCOMPARE(form.font().pixelSize(), 11);
+        QCOMPARE(form.StatusBar1->geometry(), QRect(0, 498 - 15, 901, 15));
+        const auto labels = form.StatusBar1->findChildren<QLabel *>();
+        QVERIFY(!labels.isEmpty() && !labels.first()->text().isEmpty());
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Centred as well as the frame, unknown until the window is shown, allows.
+        const QRect screen = form.screen()->availableVirtualGeometry();
+        QVERIFY(qAbs(form.frameGeometry().center().x() - screen.center().x()) <= 3);
+        QVERIFY(qAbs(form.frameGeometry().center().y() - screen.center().y()) <= 3);
+        // Resizing moves only the status bar.
+        form.resize(700, 350);
+        QTRY_COMPARE(form.StatusBar1->geometry(), QRect(0, 350 - 15, 700, 15));
+        QCOMPARE(form.HintBtn->geometry(), QRect(516, 150, 74, 25));
+        QCOMPARE(form.HeartCards[13]->pos(), QPoint(605, 325));
+    }
+
+    void rulesDialogDesign()
+    {
+        TIntroDlg dialog;
+        QCOMPARE(dialog.size(), QSize(599, 323));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Kelmora"));
+        QCOMPARE(dialog.OKBtn->geometry(), QRect(262, 284, 75, 25));
+        QCOMPARE(dialog.OKBtn->text(), QStringLiteral("OK"));
+        QVERIFY(dialog.OKBtn->isDefault());
+        QCOMPARE(dialog.Panel1->geometry(), QRect(123, 8, 353, 249));
+        QCOMPARE(dialog.Panel1->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QCOMPARE(dialog.Memo1->geometry(), QRect(36, 20, 281, 209));
+        QCOMPARE(dialog.Memo1->parentWidget(), dialog.Panel1);
+        QCOMPARE(dialog.Memo1->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(dialog.Memo1->font().pixelSize(), 16);
+        QVERIFY(dialog.Memo1->font().bold());
+        QCOMPARE(dialog.Memo1->frameShape(), QFrame::NoFrame);
+        const QStringList lines = dialog.Memo1->toPlainText().split(QLatin1Char('\n'));
+        const QStringList expected
+            = {"Drag each heart card onto a", "different spade card in such a way",
+                "that the sum of values of each pair", "is a perfect square.  (Squares are",
+                "4,9,16,25, etc. ).", "", "Jack has value 11, Queen has",
+                "value 12, and King has value 13.", "", "How hard can that be?", ""};
+        QCOMPARE(lines, expected);
+    }
+
+    void rulesAppearOnceAtStartUp()
+    {
+        TForm1 form;
+        TIntroDlg dialog;
+        Form1 = &form;
+        IntroDlg = &dialog;
+
+        // The rules dialog runs its own modal loop; answer it from inside that loop.
+        int rulesShown = 0;
+        int messagesAnswered = 0;
+        bool okFocused = false;
+        bool centred = false;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal == &dialog && dialog.isActiveWindow()) {
+                ++rulesShown;
+                okFocused = dialog.focusWidget() == dialog.OKBtn;
+                const QRect screen = dialog.screen()->availableGeometry();
+                centred = qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 3
+                    && qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 3;
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                ++messagesAnswered;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start();
+
+        form.show();
+        QTRY_COMPARE(rulesShown, 1);
+        QTRY_VERIFY(!dialog.isVisible());
+        QVERIFY(okFocused);
+        QVERIFY(centred);
+        QCOMPARE(dialog.ModalResult(), mrOk);
+        QTRY_VERIFY(form.isActiveWindow());
+
+        // Switching to another window and back, and a closed message box, bring nothing back.
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        TMessageBox::Show(&form, TApplication::Title(), QStringLiteral("done"));
+        QCOMPARE(messagesAnswered, 1);
+        form.activateWindow(); // as a window manager does when the box closes
+        QTRY_VERIFY(form.isActiveWindow());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(rulesShown, 1);
+
+        // The close box ends the dialog too, with the cancel result.
+        answer.stop();
+        QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+        QCOMPARE(dialog.ShowModal(), mrCancel);
+        QVERIFY(!dialog.isVisible());
+        Form1 = nullptr;
+        IntroDlg = nullptr;
+    }
+};
+
+KELMORA_TEST_MAIN(TestBoard)
+#include "tst_board.moc"
