@@ -3,8 +3,10 @@
 // it. A window counts as painted once it shows at least three colours: before its first paint it
 // shows the server's plain black root (Xvfb -br) or its own uniform background.
 //
-// Usage: startwatch TITLE PROGRAM [ARGUMENTS...]
+// Usage: startwatch [--area X,Y,WIDTH,HEIGHT] TITLE PROGRAM [ARGUMENTS...]
+// With --area only that part of the window is watched.
 // Prints one line: map_ms=M paint_ms=P hwm_kb=K
+// The program finds the steady-clock time of its start in STARTWATCH_T0_NS.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -63,13 +66,24 @@ Window findWindow(Display *display, Window parent, const char *title, int depth)
     return found;
 }
 
-bool painted(Display *display, Window window)
+struct Area
+{
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Reads the area (the whole window when it is empty), so keep it small: a big read takes the
+// server for milliseconds, which delays the program under watch as much as it delays the watcher.
+bool painted(Display *display, Window window, Area area)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return false;
-    XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
-        unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (area.width <= 0 || area.height <= 0)
+        area = Area {0, 0, attributes.width, attributes.height};
+    if (area.x + area.width > attributes.width || area.y + area.height > attributes.height)
+        return false;
+    XImage *image = XGetImage(display, window, area.x, area.y, unsigned(area.width),
+        unsigned(area.height), AllPlanes, ZPixmap);
     if (!image)
         return false;
     unsigned long colours[3];
@@ -116,8 +130,17 @@ void end(pid_t pid)
 
 int main(int argc, char *argv[])
 {
+    Area area;
+    if (argc > 2 && std::strcmp(argv[1], "--area") == 0) {
+        if (std::sscanf(argv[2], "%d,%d,%d,%d", &area.x, &area.y, &area.width, &area.height) != 4) {
+            std::fprintf(stderr, "startwatch: --area takes X,Y,WIDTH,HEIGHT\n");
+            return 2;
+        }
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startwatch TITLE PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr, "usage: startwatch [--area X,Y,W,H] TITLE PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     const char *title = argv[1];
@@ -133,6 +156,10 @@ int main(int argc, char *argv[])
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        // A program that wants to report its own timeline can measure from here.
+        const auto t0
+            = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch());
+        setenv("STARTWATCH_T0_NS", std::to_string(t0.count()).c_str(), 1);
         execv(argv[2], argv + 2);
         _exit(127);
     }
@@ -154,7 +181,7 @@ int main(int argc, char *argv[])
             if (window)
                 mapMs = msSince(start);
         }
-        if (window && painted(display, window))
+        if (window && painted(display, window, area))
             paintMs = msSince(start);
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Start-up time (exec to the first painted window) and peak memory of Kelmora next to a minimal Qt
+# Widgets window, all started the same way in a private Xvfb, in turns, several runs each.
+# Usage: bench/startup.sh [--breakdown] [RUNS]   (default 9 runs; needs the release build, or
+# KELMORA_BUILD_DIR). --breakdown adds Kelmora's start-up with single steps left out.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${KELMORA_BUILD_DIR:-$here/../build/release}
+breakdown=false
+if [ "${1:-}" = --breakdown ]; then
+    breakdown=true
+    shift
+fi
+runs=${1:-9}
+watch=$build/bench/startwatch
+probe=$build/bench/startup_probe
+names=(Kelmora Minimal)
+declare -A command=([Kelmora]=$build/app/Kelmora [Minimal]=$build/bench/minimal/Minimal)
+declare -A title=([Kelmora]=Kelmora [Minimal]=Minimal)
+if $breakdown; then
+    for variant in "" --no-icon --no-intro --no-fonts --no-cards "--no-icon --no-intro" \
+        "--no-icon --no-intro --no-cards"; do
+        name="probe${variant:+ $variant}"
+        names+=("$name")
+        command[$name]="$probe $variant"
+        title[$name]=Kelmora
+    done
+fi
+for f in "$watch" "$probe" "${command[Kelmora]}" "${command[Minimal]}"; do
+    [ -x "$f" ] || { echo "missing $f: run cmake --preset release && cmake --build --preset release" >&2; exit 2; }
+done
+
+source "$here/xvfb.sh"
+runtime=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$runtime"' EXIT
+start_xvfb
+export XDG_RUNTIME_DIR=$runtime
+unset QT_QPA_PLATFORM
+
+# Both windows have their push button here; watching that small area keeps the watcher's reads
+# from slowing the server for the program it watches.
+area=516,150,74,25
+declare -A paint hwm
+measure() { # NAME
+    local line
+    # shellcheck disable=SC2086 # the command holds the probe's options
+    line=$("$watch" --area $area "${title[$1]}" ${command[$1]}) || { echo "startwatch failed for $1" >&2; exit 1; }
+    paint[$1]+="$(sed -E 's/.*paint_ms=([0-9.]+).*/\1/' <<<"$line") "
+    hwm[$1]+="$(sed -E 's/.*hwm_kb=([0-9]+).*/\1/' <<<"$line") "
+    printf '  %-34s %s\n' "$1" "$line"
+}
+
+# One uncounted round first fills the disk and font caches for all.
+for name in "${names[@]}"; do
+    # shellcheck disable=SC2086
+    "$watch" --area $area "${title[$name]}" ${command[$name]} >/dev/null
+done
+echo "Start-up, exec to first painted window, $runs runs each, in turns (Xvfb $DISPLAY):"
+count=${#names[@]}
+for ((i = 0; i < runs; i++)); do
+    # Each round starts with the next program, so none is always first or last.
+    for ((j = 0; j < count; j++)); do
+        measure "${names[(i + j) % count]}"
+    done
+done
+
+median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+mp=$(median "${paint[Minimal]}")
+mm=$(median "${hwm[Minimal]}")
+echo
+printf '%-34s %12s %8s %14s %8s\n' program "startup ms" ratio "peak RSS KB" ratio
+for name in "${names[@]}"; do
+    awk -v n="$name" -v p="$(median "${paint[$name]}")" -v m="$(median "${hwm[$name]}")" \
+        -v mp="$mp" -v mm="$mm" 'BEGIN { printf "%-34s %12.1f %8.3f %14d %8.3f\n", n, p, p / mp, m, m / mm }'
+done
+kp=$(median "${paint[Kelmora]}")
+km=$(median "${hwm[Kelmora]}")
+awk -v kp="$kp" -v mp="$mp" -v km="$km" -v mm="$mm" 'BEGIN {
+    printf "startup median: Kelmora %.1f ms, Minimal %.1f ms, ratio %.3f (goal <= 1.20: %s)\n",
+        kp, mp, kp / mp, (kp / mp <= 1.2) ? "met" : "MISSED"
+    printf "peak memory median: Kelmora %d KB, Minimal %d KB, ratio %.3f (goal <= 1.20: %s)\n",
+        km, mm, km / mm, (km / mm <= 1.2) ? "met" : "MISSED"
+}'
