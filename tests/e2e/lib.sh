@@ -51,6 +51,12 @@ poll()
     shift 2
     local deadline=$(($(date +%s%N) + timeout * 1000000000))
     until "$@"; do
+        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+            local rc=0
+            wait "$GAME_PID" || rc=$?
+            GAME_PID=
+            fail "the program ended (exit code $rc) while waiting for $what"
+        fi
         [ "$(date +%s%N)" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
         sleep 0.1
     done
@@ -137,6 +143,11 @@ e2e_start()
 
 start_game()
 {
+    # libxkbcommon-x11 copies counted, unterminated names from X replies with strndup, which
+    # strict string checks report as an overflow before the first window opens.
+    if [[ ${ASAN_OPTIONS:-} == *strict_string_checks=1* ]]; then
+        export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+    fi
     "$E2E_BIN" >"$E2E_WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
