@@ -8,8 +8,7 @@
 #include "platform/TGraphicControl.h"
 
 #include <QMessageBox>
-
-#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -153,14 +152,26 @@ private slots:
 
     void realMessageBoxShowsTheReportWithOneButton()
     {
+        // The box runs its own modal loop: look at it and answer it from inside that loop.
+        QString title, text;
+        QList<QMessageBox::StandardButton> buttons;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                buttons << box->standardButton(button);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        answer.start();
         ErrorReport::Report(QStringLiteral("Resource X1 not found"));
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QCOMPARE(box->windowTitle(), TApplication::Title());
-        QCOMPARE(box->text(), QStringLiteral("Resource X1 not found"));
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
-        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(text, QStringLiteral("Resource X1 not found"));
+        QCOMPARE(title, TApplication::Title());
+        QCOMPARE(buttons, QList<QMessageBox::StandardButton> {QMessageBox::Ok});
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
