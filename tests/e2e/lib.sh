@@ -19,7 +19,6 @@ ok() { log "ok: $*"; }
 fail()
 {
     log "FAIL: $*" >&2
-    E2E_FAILED=1
     exit 1
 }
 
@@ -181,7 +180,7 @@ find_main()
     return 1
 }
 
-# Waits until exactly one program window other than the main one is visible; sets DIALOG.
+# True when exactly one program window besides the main one is visible; sets DIALOG.
 has_dialog()
 {
     local w found=()
@@ -237,7 +236,6 @@ region_is()
     echo "$card at ($x,$y) ${w}x${h}: $diff pixels differ" >&2
     return 1
 }
-card_at() { region_is "$1" "$3" "$4" 71 96 "$2"; }
 
 # Board positions at the start.
 spade_x() { if [ "$1" -le 7 ]; then echo $((($1 - 1) * 81 + 10)); else echo $((($1 - 8) * 81 + 10)); fi; }
@@ -348,7 +346,7 @@ sightings() { awk -v c="$1" '{ for (i = 2; i + 2 <= NF; i += 3) if ($i == c) pri
 h8_gliding() { sightings H8 | awk '!($2 == 10 && $3 == 30) { f = 1 } END { exit !f }'; }
 now_ms() { "$E2E_PROBE" now; }
 
-# check_hint_glide [SINCE_MS]: heart 8 went to spade 1 along the row and then up, rested there,
+# check_hint_glide: heart 8 went to spade 1 along the row and then up, rested there,
 # and came back, across and then down (each leg ends within a step of its goal). Prints what it
 # saw.
 check_hint_glide()
