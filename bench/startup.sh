@@ -18,8 +18,8 @@ names=(Kelmora Minimal)
 declare -A command=([Kelmora]=$build/app/Kelmora [Minimal]=$build/bench/minimal/Minimal)
 declare -A title=([Kelmora]=Kelmora [Minimal]=Minimal)
 if $breakdown; then
-    for variant in "" --no-icon --no-intro --no-fonts --no-cards "--no-icon --no-intro" \
-        "--no-icon --no-intro --no-cards"; do
+    for variant in "" --no-icon --small-icon --no-intro --no-fonts --no-cards \
+        "--small-icon --no-intro" "--no-icon --no-intro --no-cards"; do
         name="probe${variant:+ $variant}"
         names+=("$name")
         command[$name]="$probe $variant"

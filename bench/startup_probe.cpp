@@ -2,7 +2,8 @@
 // timeline from exec (STARTWATCH_T0_NS, set by startwatch) on stderr. bench/startup.sh --breakdown
 // uses it to find what makes start-up slower than a minimal window.
 //
-// Usage: startup_probe [--no-icon] [--no-intro] [--no-fonts] [--no-cards] [--timeline]
+// Usage: startup_probe [--no-icon] [--no-intro] [--no-fonts] [--no-cards] [--small-icon]
+// [--timeline]
 
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
@@ -58,12 +59,13 @@ private:
 
 int main(int argc, char *argv[])
 {
-    bool icon = true, intro = true, fonts = true, cards = true;
+    bool icon = true, intro = true, fonts = true, cards = true, smallIcon = false;
     for (int i = 1; i < argc; ++i) {
         icon = icon && std::strcmp(argv[i], "--no-icon") != 0;
         intro = intro && std::strcmp(argv[i], "--no-intro") != 0;
         fonts = fonts && std::strcmp(argv[i], "--no-fonts") != 0;
         cards = cards && std::strcmp(argv[i], "--no-cards") != 0;
+        smallIcon = smallIcon || std::strcmp(argv[i], "--small-icon") == 0;
         s_timeline = s_timeline || std::strcmp(argv[i], "--timeline") == 0;
     }
     mark("main");
@@ -73,9 +75,14 @@ int main(int argc, char *argv[])
     mark("application made");
     if (icon) {
         QIcon windowIcon;
-        for (int size : {16, 22, 32, 48, 64, 128, 256})
+        for (int size : {16, 22, 32, 48, 64, 128, 256}) {
+            // The title bar and the task switcher show the small sizes; menus and docks take the
+            // installed theme icons.
+            if (smallIcon && size > 48)
+                continue;
             windowIcon.addFile(
                 QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
+        }
         application.setWindowIcon(windowIcon);
         mark("window icon set");
     }
