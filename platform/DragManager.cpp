@@ -20,6 +20,8 @@ void TDragManager::BeginDrag(QWidget *source, const QPoint &globalPos)
     if (Dragging() || !source)
         return;
     m_source = source;
+    m_window = source->window();
+    m_windowClass = m_window->metaObject();
     m_over = nullptr;
     m_accepted = false;
     qApp->installEventFilter(this);
@@ -31,18 +33,29 @@ void TDragManager::CancelDrag()
 {
     if (!Dragging())
         return;
-    if (m_over)
+    const bool notify = windowIntact();
+    if (notify && m_over)
         ask(Target { m_over, {} }, dsDragLeave);
     QPointer<QWidget> source = m_source;
     finish();
     if (auto *control = qobject_cast<TGraphicControl *>(source.data());
-        control && control->OnEndDrag)
+        notify && control && control->OnEndDrag)
         ErrorReport::Guard([&] { control->OnEndDrag(control, nullptr, 0, 0); });
+}
+
+bool TDragManager::windowIntact() const
+{
+    // A window being destroyed deactivates and hides itself from QWidget's destructor, which ends
+    // the drag; by then its own class is gone (the object reports a base class), and the handlers
+    // it bound would run on members already destroyed.
+    return m_window && m_window->metaObject() == m_windowClass;
 }
 
 void TDragManager::finish()
 {
     m_source = nullptr;
+    m_window = nullptr;
+    m_windowClass = nullptr;
     m_over = nullptr;
     m_accepted = false;
     qApp->removeEventFilter(this);

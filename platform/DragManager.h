@@ -41,8 +41,11 @@ private:
     void drop(const QPoint &globalPos);
     void finish();
     bool ask(const Target &target, TDragState state);
+    bool windowIntact() const;
 
     QPointer<QWidget> m_source;
+    QPointer<QWidget> m_window;
+    const QMetaObject *m_windowClass = nullptr;
     QPointer<QWidget> m_over;
     bool m_accepted = false;
 };

@@ -447,6 +447,7 @@ void TestDrag::dragEndsCleanly()
     QCOMPARE(m_system->beeps, 0);
 }
 
+// The window's destructor ends the drag; the sanitizer build catches handlers run on its remains.
 void TestDrag::windowDestroyedDuringDrag()
 {
     TCard *heart = m_form->HeartCards[8];
