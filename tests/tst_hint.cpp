@@ -274,7 +274,6 @@ void TestHint::calibration()
     double now = t0;
     bool arrived = false;
     GlideLog log;
-    watch(card, log);
     card->OnPaint = [&](QObject *) {
         log.painted(card->pos());
         if (card->pos() == target && !arrived) {
