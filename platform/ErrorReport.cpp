@@ -15,6 +15,9 @@ class ReportState : public QObject
 public:
     QSet<QString> shown;
     QSet<QString> dismissed;
+    // Boxes on screen now. The clicks and keys that answer a box are no new action of the
+    // player's: counting them would let two failures bring each other's box back without end.
+    int open = 0;
 
     void watchForInput(bool on)
     {
@@ -31,7 +34,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         const auto type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress) {
+        if (open == 0 && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
             dismissed.clear();
             watchForInput(false);
         }
@@ -60,8 +63,18 @@ void ErrorReport::Report(const QString &message)
     QMetaObject::invokeMethod(
         qApp,
         [message] {
-            TMessageBox::Show(nullptr, TApplication::Title(), message, QMessageBox::Critical);
             auto &s = state();
+            {
+                struct OpenBox
+                {
+                    int &open;
+                    explicit OpenBox(int &n)
+                        : open(++n)
+                    { }
+                    ~OpenBox() { --open; }
+                } box(s.open);
+                TMessageBox::Show(nullptr, TApplication::Title(), message, QMessageBox::Critical);
+            }
             s.shown.remove(message);
             s.dismissed.insert(message);
             s.watchForInput(true);

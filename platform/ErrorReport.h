@@ -6,7 +6,7 @@
 // The application's default error report: a failure that escapes one of our handlers is shown
 // in a modal message box once that handler has returned, and the program goes on running.
 // A failure that repeats while its box is up, or in the repaints that dismissing the box causes,
-// is not reported again until the player acts (a click or a key).
+// is not reported again until the player acts (a click or a key that does not answer a box).
 class ErrorReport
 {
 public:

@@ -1,0 +1,293 @@
+// Failures met while playing reach the player as one error box each, never as a flood of boxes,
+// and the game goes on afterwards. These tests answer the real message box, from inside its own
+// modal loop, as a player would.
+
+#include "TestSupport.h"
+
+#include "cards/UCardComponentV2.h"
+#include "intro/U_Intro.h"
+#include "platform/DragManager.h"
+#include "platform/TBitmap.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <stdexcept>
+
+namespace {
+
+constexpr int Deadline = 10000;
+
+// Answers every message box that opens by clicking its OK button, and keeps what it showed.
+// Once a box is gone the window beneath it is uncovered and repaints, as it would on a desktop.
+class BoxAnswerer : public QObject
+{
+public:
+    struct Box
+    {
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    explicit BoxAnswerer(QWidget *uncovered)
+        : m_uncovered(uncovered)
+    {
+        uncovered->installEventFilter(this);
+        connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::poll);
+        m_poll.start(5);
+    }
+
+    QList<Box> boxes;
+    // How many dismissed boxes the window has repainted after.
+    int uncovered = 0;
+    // Runs while a box is up, before it is answered.
+    std::function<void()> whileUp;
+    // After this many boxes the window no longer repaints, so that a cascade ends and is seen.
+    int limit = 12;
+
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const Box &box : boxes)
+            list << box.text;
+        return list;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_pendingUncover > 0) {
+            uncovered += m_pendingUncover;
+            m_pendingUncover = 0;
+        }
+        return false;
+    }
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        Box seen {box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons << button->text();
+        boxes << seen;
+        if (whileUp)
+            whileUp();
+        // The box is gone once its modal loop has returned; only then is the window uncovered.
+        connect(box, &QObject::destroyed, this, [this] {
+            if (m_uncovered && boxes.size() < limit) {
+                ++m_pendingUncover;
+                m_uncovered->update();
+            }
+        });
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        if (box->isVisible())
+            box->reject();
+    }
+
+    int m_pendingUncover = 0;
+    QTimer m_poll;
+    QPointer<QWidget> m_uncovered;
+};
+
+// Counts the paints a widget receives, failed ones included.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestErrorReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    // Lets the queued work of the paints and handlers so far run: reports open their boxes then.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QPoint centreOf(const TCard *card) const { return card->geometry().center(); }
+
+    // A player's drag of a heart by its visible left edge onto the top of a spade.
+    void dragHeartToSpade(int h, int s)
+    {
+        TCard *heart = form->HeartCards[h];
+        TCard *spade = form->SpadeCards[s];
+        const QPoint grip(10, 10);
+        QTest::mousePress(heart, Qt::LeftButton, {}, grip);
+        const QPoint onSpade = spade->geometry().topLeft() + QPoint(30, 8);
+        QTest::mouseMove(heart, heart->mapFrom(form.get(), onSpade));
+        QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(form.get(), onSpade));
+    }
+
+    void verifyPlayable()
+    {
+        QVERIFY(!TDragManager::Instance().Dragging());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        dragHeartToSpade(2, 2);
+        QCOMPARE(form->PairedHeart[2], 2);
+        QVERIFY(form->HeartPlaced[2]);
+        QCOMPARE(form->HeartCards[2]->pos(), form->SpadeCards[2]->pos() + QPoint(0, 20));
+    }
+
+private slots:
+    void init()
+    {
+        IntroDlg = nullptr;
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        settle();
+    }
+
+    void cleanup()
+    {
+        TBitmap::SetResourceFilter({});
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
+        // Input ends what the report remembers of dismissed failures.
+        QTest::keyClick(form.get(), Qt::Key_Shift);
+        Form1 = nullptr;
+        form.reset();
+    }
+
+    void missingPictureIsReportedOncePerFailure()
+    {
+        BoxAnswerer answerer(form.get());
+        PaintCounter h8;
+        form->HeartCards[8]->installEventFilter(&h8);
+
+        // While its box is up, the same failure comes again and again.
+        int h8PaintsWhileUp = 0;
+        answerer.whileUp = [&] {
+            const int before = h8.paints;
+            for (int i = 0; i < 3; ++i) {
+                form->repaint();
+                settle();
+            }
+            h8PaintsWhileUp += h8.paints - before;
+        };
+
+        TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
+        form->update();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, Deadline);
+        const BoxAnswerer::Box box = answerer.boxes[0];
+        QCOMPARE(box.text, QStringLiteral("Resource H8 not found"));
+        QCOMPARE(box.caption, TApplication::Title());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons.size(), 1);
+        QVERIFY(h8PaintsWhileUp >= 3);
+
+        // Dismissing the box uncovers the board, whose repaint fails once more: no new box.
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.uncovered, 1, Deadline);
+        settle();
+        QCOMPARE(answerer.texts(), QStringList {"Resource H8 not found"});
+
+        // A second damaged picture has a box of its own; dismissing that one brings back
+        // neither failure.
+        answerer.whileUp = nullptr;
+        TBitmap::SetResourceFilter(
+            [](const QString &name) { return name != "H8" && name != "S3"; });
+        form->update();
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.uncovered >= 2, Deadline);
+        settle();
+        QCOMPARE(answerer.texts(), QStringList({"Resource H8 not found", "Resource S3 not found"}));
+
+        // The game goes on with the damaged pictures.
+        verifyPlayable();
+        settle();
+        QVERIFY2(answerer.boxes.size() < answerer.limit, qPrintable(answerer.texts().join('\n')));
+    }
+
+    void handlerFailureIsReportedAndPlayGoesOn_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("OnClick") << "OnClick";
+        QTest::newRow("OnMouseDown") << "OnMouseDown";
+        QTest::newRow("OnDragDrop") << "OnDragDrop";
+        QTest::newRow("event filter") << "event filter";
+    }
+
+    void handlerFailureIsReportedAndPlayGoesOn()
+    {
+        QFETCH(QString, handler);
+        BoxAnswerer answerer(form.get());
+        const std::string what = (handler + QStringLiteral(" failed")).toStdString();
+        TCard *spade = form->SpadeCards[7];
+
+        // An event filter is no handler of ours: its failure unwinds to the application.
+        struct Failing : QObject
+        {
+            std::string what;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::MouseButtonPress)
+                    throw std::runtime_error(what);
+                return false;
+            }
+        } filter;
+        filter.what = what;
+
+        if (handler == "OnClick") {
+            spade->OnClick = [what](QObject *) {
+                throw std::runtime_error(what);
+            };
+            QTest::mouseClick(spade, Qt::LeftButton);
+        } else if (handler == "OnMouseDown") {
+            spade->OnMouseDown = [what](QObject *, TMouseButton, Qt::KeyboardModifiers, int, int) {
+                throw std::runtime_error(what);
+            };
+            QTest::mouseClick(spade, Qt::RightButton);
+        } else if (handler == "OnDragDrop") {
+            spade->OnDragDrop = [what](QObject *, QObject *, int, int) {
+                throw std::runtime_error(what);
+            };
+            const QPoint from = form->HeartCards[9]->pos();
+            dragHeartToSpade(9, 7); // 9 + 7 = 16
+            QCOMPARE(form->PairedHeart[7], 0);
+            QCOMPARE(form->HeartCards[9]->pos(), from);
+        } else {
+            QTest::ignoreMessage(
+                QtWarningMsg, "Mouse event \"MousePress\" not accepted by receiving widget");
+            form->StatusBar1->installEventFilter(&filter);
+            QTest::mouseClick(form->StatusBar1, Qt::LeftButton);
+            form->StatusBar1->removeEventFilter(&filter);
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, Deadline);
+        QCOMPARE(answerer.boxes[0].text, QString::fromStdString(what));
+        QCOMPARE(answerer.boxes[0].caption, TApplication::Title());
+        verifyPlayable();
+        settle();
+        QCOMPARE(answerer.boxes.size(), 1);
+    }
+};
+
+KELMORA_TEST_MAIN(TestErrorReport)
+#include "tst_errorreport.moc"
