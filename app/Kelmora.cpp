@@ -9,7 +9,9 @@ int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
     QIcon icon;
-    for (int size : {16, 22, 32, 48, 64, 128, 256})
+    // Small sizes only: the window manager wants a title-bar and task-switcher icon, while menus
+    // and docks take the installed theme icons. Decoding the large ones would slow the start.
+    for (int size : {16, 22, 32, 48})
         icon.addFile(QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
     // Lets the desktop find the installed entry (and its icon) for the running window.

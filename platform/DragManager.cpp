@@ -20,8 +20,6 @@ void TDragManager::BeginDrag(QWidget *source, const QPoint &globalPos)
     if (Dragging() || !source)
         return;
     m_source = source;
-    m_window = source->window();
-    m_windowClass = m_window->metaObject();
     m_over = nullptr;
     m_accepted = false;
     qApp->installEventFilter(this);
@@ -33,29 +31,24 @@ void TDragManager::CancelDrag()
 {
     if (!Dragging())
         return;
-    const bool notify = windowIntact();
-    if (notify && m_over)
-        ask(Target { m_over, {} }, dsDragLeave);
+    if (m_over)
+        ask(Target {m_over, {}}, dsDragLeave);
     QPointer<QWidget> source = m_source;
     finish();
     if (auto *control = qobject_cast<TGraphicControl *>(source.data());
-        notify && control && control->OnEndDrag)
+        control && control->OnEndDrag)
         ErrorReport::Guard([&] { control->OnEndDrag(control, nullptr, 0, 0); });
 }
 
-bool TDragManager::windowIntact() const
+void TDragManager::Abandon(QWidget *window)
 {
-    // A window being destroyed deactivates and hides itself from QWidget's destructor, which ends
-    // the drag; by then its own class is gone (the object reports a base class), and the handlers
-    // it bound would run on members already destroyed.
-    return m_window && m_window->metaObject() == m_windowClass;
+    if (Dragging() && m_source->window() == window)
+        finish();
 }
 
 void TDragManager::finish()
 {
     m_source = nullptr;
-    m_window = nullptr;
-    m_windowClass = nullptr;
     m_over = nullptr;
     m_accepted = false;
     qApp->removeEventFilter(this);
@@ -76,7 +69,7 @@ TDragManager::Target TDragManager::targetAt(const QPoint &globalPos) const
     QWidget *widget = child ? child : window;
     if (!dynamic_cast<TDragTarget *>(widget))
         return {};
-    return Target { widget, widget->mapFromGlobal(globalPos) };
+    return Target {widget, widget->mapFromGlobal(globalPos)};
 }
 
 bool TDragManager::ask(const Target &target, TDragState state)
@@ -97,7 +90,7 @@ void TDragManager::dragTo(const QPoint &globalPos)
     const Target target = targetAt(globalPos);
     if (target.widget != m_over) {
         if (m_over)
-            ask(Target { m_over, m_over->mapFromGlobal(globalPos) }, dsDragLeave);
+            ask(Target {m_over, m_over->mapFromGlobal(globalPos)}, dsDragLeave);
         m_over = target.widget;
         m_accepted = ask(target, dsDragEnter);
     } else {
@@ -122,15 +115,14 @@ void TDragManager::drop(const QPoint &globalPos)
         auto *dragTarget = dynamic_cast<TDragTarget *>(targetWidget.data());
         if (dragTarget->OnDragDrop)
             ErrorReport::Guard([&] {
-                dragTarget->OnDragDrop(
-                    targetWidget, source, target.local.x(), target.local.y());
+                dragTarget->OnDragDrop(targetWidget, source, target.local.x(), target.local.y());
             });
     }
     if (auto *control = qobject_cast<TGraphicControl *>(source.data());
         control && control->OnEndDrag)
         ErrorReport::Guard([&] {
-            control->OnEndDrag(control, accepted ? targetWidget.data() : nullptr,
-                target.local.x(), target.local.y());
+            control->OnEndDrag(control, accepted ? targetWidget.data() : nullptr, target.local.x(),
+                target.local.y());
         });
 }
 

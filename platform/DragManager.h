@@ -23,6 +23,9 @@ public:
     // globalPos: where the pointer was pressed, in screen coordinates.
     void BeginDrag(QWidget *source, const QPoint &globalPos);
     void CancelDrag();
+    // Ends a drag from that window at once, calling no handler: the window is being destroyed,
+    // and the handlers it bound would run on members already gone.
+    void Abandon(QWidget *window);
     bool Dragging() const { return !m_source.isNull(); }
     QWidget *Source() const { return m_source; }
 
@@ -41,11 +44,8 @@ private:
     void drop(const QPoint &globalPos);
     void finish();
     bool ask(const Target &target, TDragState state);
-    bool windowIntact() const;
 
     QPointer<QWidget> m_source;
-    QPointer<QWidget> m_window;
-    const QMetaObject *m_windowClass = nullptr;
     QPointer<QWidget> m_over;
     bool m_accepted = false;
 };

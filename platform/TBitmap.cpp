@@ -2,6 +2,8 @@
 
 #include "platform/Exceptions.h"
 
+#include <QImageReader>
+
 static TBitmap::ResourceFilter &resourceFilter()
 {
     static TBitmap::ResourceFilter filter;
@@ -12,7 +14,11 @@ QImage TBitmap::load(const QString &name)
 {
     if (name.isEmpty() || (resourceFilter() && !resourceFilter()(name)))
         return {};
-    return QImage(QStringLiteral(":/bitmaps/") + name);
+    // The set holds only BMPs: naming the format spares probing every image plugin, and one
+    // conversion to the screen's format spares the painter a slow path for palette images.
+    QImageReader reader(QStringLiteral(":/bitmaps/") + name, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 void TBitmap::LoadFromResourceName(const QString &name, qreal devicePixelRatio)

@@ -1,5 +1,6 @@
 #include "platform/TForm.h"
 
+#include "platform/DragManager.h"
 #include "platform/ErrorReport.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ TForm::TForm(QWidget *parent)
 
 TForm::~TForm()
 {
+    TDragManager::Instance().Abandon(this);
     if (s_activeForm == this)
         s_activeForm = nullptr;
 }

@@ -34,9 +34,9 @@ class=$(xprop -id "$MAIN" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 [ "$class" = "$wm_class" ] || fail "window class '$class', desktop entry says '$wm_class'"
 ok "window class $class"
 
-# -len: xprop shortens long properties, and the 256 x 256 icon alone is 256 KiB.
+# -len: xprop shortens long properties.
 icons=$(xprop -len 100000000 -id "$MAIN" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
-for size in 16 22 32 48 64 128 256; do
+for size in 16 22 32 48; do
     grep -qx "Icon ($size x $size)" <<<"$icons" || fail "no $size x $size window icon: $icons"
 done
-ok "window icon in every size"
+ok "window icon in the title-bar sizes"
