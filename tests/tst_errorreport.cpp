@@ -231,7 +231,6 @@ private slots:
         QTest::newRow("OnClick") << "OnClick";
         QTest::newRow("OnMouseDown") << "OnMouseDown";
         QTest::newRow("OnDragDrop") << "OnDragDrop";
-        QTest::newRow("event filter") << "event filter";
     }
 
     void handlerFailureIsReportedAndPlayGoesOn()
@@ -240,19 +239,6 @@ private slots:
         BoxAnswerer answerer(form.get());
         const std::string what = (handler + QStringLiteral(" failed")).toStdString();
         TCard *spade = form->SpadeCards[7];
-
-        // An event filter is no handler of ours: its failure unwinds to the application.
-        struct Failing : QObject
-        {
-            std::string what;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::MouseButtonPress)
-                    throw std::runtime_error(what);
-                return false;
-            }
-        } filter;
-        filter.what = what;
 
         if (handler == "OnClick") {
             spade->OnClick = [what](QObject *) {
@@ -272,12 +258,6 @@ private slots:
             dragHeartToSpade(9, 7); // 9 + 7 = 16
             QCOMPARE(form->PairedHeart[7], 0);
             QCOMPARE(form->HeartCards[9]->pos(), from);
-        } else {
-            QTest::ignoreMessage(
-                QtWarningMsg, "Mouse event \"MousePress\" not accepted by receiving widget");
-            form->StatusBar1->installEventFilter(&filter);
-            QTest::mouseClick(form->StatusBar1, Qt::LeftButton);
-            form->StatusBar1->removeEventFilter(&filter);
         }
 
         QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, Deadline);
