@@ -3,16 +3,22 @@
 #include "puzzle/U_Kelmora.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
-    QIcon icon;
     // Small sizes only: the window manager wants a title-bar and task-switcher icon, while menus
-    // and docks take the installed theme icons. Decoding the large ones would slow the start.
-    for (int size : {16, 22, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
+    // and docks take the installed theme icons. Reading them as PNG outright spares probing
+    // every image plugin at start-up.
+    QIcon icon;
+    for (int size : {16, 22, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/kelmora-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     application.setWindowIcon(icon);
     // Lets the desktop find the installed entry (and its icon) for the running window.
     QGuiApplication::setDesktopFileName(QStringLiteral(KELMORA_APP_ID));
