@@ -5,6 +5,7 @@
 #include "platform/CheckedArray.h"
 #include "platform/TBitmap.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 TCard::TCard(QWidget *owner)
@@ -26,25 +27,35 @@ void TCard::SetValue(int value)
 {
     const quint8 v = CheckedNarrow<quint8>(value);
     FValue = v < 1 ? 1 : (v > 13 ? 13 : v);
-    Repaint();
+    pictureChanged();
 }
 
 void TCard::SetSuit(TCardSuit suit)
 {
     FSuit = suit;
-    Repaint();
+    pictureChanged();
 }
 
 void TCard::SetShowDeck(bool showDeck)
 {
     FShowDeck = showDeck;
-    Repaint();
+    pictureChanged();
 }
 
 void TCard::SetDeckType(TDecks deckType)
 {
     FDeckType = deckType;
+    pictureChanged();
+}
+
+void TCard::pictureChanged()
+{
     Repaint();
+    // A screen reader speaks the card's name, which follows its picture.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TCard::SetCard(int value, TCardSuit suit)

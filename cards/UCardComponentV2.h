@@ -60,6 +60,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void pictureChanged();
+
     TCardValue FValue;
     TCardSuit FSuit;
     bool FShowDeck;
