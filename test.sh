@@ -16,3 +16,9 @@ for preset in debug asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+# The monkey test plays at random from seeds it prints; replay one with KELMORA_MONKEY_SEEDS=SEED.
+for preset in debug asan; do
+    grep -ho 'monkey: seed [0-9]*: .*' "build/$preset/Testing/Temporary/LastTest.log" \
+        | sed "s/^/$preset /" || true
+done

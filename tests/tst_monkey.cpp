@@ -253,8 +253,10 @@ private:
     {
         if (!error.isEmpty())
             return;
-        note(what + QStringLiteral(" at ") + pointText(p) + QStringLiteral(" to ")
-            + widgetText(receiver));
+        note(what
+            + (what.startsWith(QStringLiteral("key")) ? QString()
+                                                      : QStringLiteral(" at ") + pointText(p))
+            + QStringLiteral(" to ") + widgetText(receiver));
         const bool hintsBefore = m_form->HintsUsed;
         const qsizetype messagesBefore = m_system.messages.size();
         sendIt(receiver, receiver == m_form ? p : receiver->mapFrom(m_form, p));
