@@ -1,3 +1,4 @@
+#include "BoardProbe.h"
 #include "TestSupport.h"
 
 #include "cards/UCardComponentV2.h"
@@ -13,15 +14,6 @@
 #include <QTimer>
 
 static const int solution[14] = {0, 8, 2, 13, 12, 11, 10, 9, 1, 7, 6, 5, 4, 3};
-
-static QPoint spadeStart(int i)
-{
-    return i <= 7 ? QPoint((i - 1) * 81 + 10, 10) : QPoint((i - 8) * 81 + 10, 150);
-}
-static QPoint heartStart(int i)
-{
-    return QPoint((i - 1) * 50 + 5, 325);
-}
 
 // Counts every complete pairing, independently of the program's own search.
 static int countPairings(int heart, QList<bool> &spadeTaken)

@@ -1,6 +1,7 @@
 // Drags hearts as a player does: real mouse events through the event loop, sent either to the
 // widget under the pointer or, as a real pointer's implicit grab does, to the pressed heart.
 
+#include "BoardProbe.h"
 #include "TestSupport.h"
 
 #include "cards/UCardComponentV2.h"
@@ -19,40 +20,6 @@ namespace {
 enum Route { UnderPointer, Grab };
 enum Where { OnSpadeStrip, AtPoint, OnHintButton, OnStatusBar, Outside, WherePressed };
 enum Outcome { Unchanged, LooseAtPointer, RestsOnSpade };
-
-QPoint heartStart(int i)
-{
-    return {(i - 1) * 50 + 5, 325};
-}
-
-QPoint spadeStart(int i)
-{
-    return i <= 7 ? QPoint((i - 1) * 81 + 10, 10) : QPoint((i - 8) * 81 + 10, 150);
-}
-
-// What the pointer hits at a window point: the window's direct child there, or the window.
-QWidget *topAt(QWidget *window, QPoint p)
-{
-    QWidget *w = window->childAt(p);
-    while (w && w->parentWidget() != window)
-        w = w->parentWidget();
-    return w ? w : window;
-}
-
-// A window point where the card itself is what the pointer hits, or (-1, -1).
-QPoint visiblePoint(QWidget *window, QWidget *card)
-{
-    // Rows below a resting heart's top first, so a heart on a spade is not hit on its edge.
-    for (int k = 0; k < 18; ++k) {
-        const int y = 5 + (35 + 5 * k) % 90;
-        for (int x = 10; x < card->width() - 5; x += 5) {
-            const QPoint p = card->mapTo(window, QPoint(x, y));
-            if (topAt(window, p) == card)
-                return p;
-        }
-    }
-    return {-1, -1};
-}
 
 QPoint spadeStrip(const TForm1 &form, int s)
 {
@@ -88,26 +55,6 @@ Board snapshot(const TForm1 &form)
     b.paired = form.PairedHeart;
     b.placed = form.HeartPlaced;
     return b;
-}
-
-// Empty when the board is consistent, else what is wrong.
-QString invariantError(const TForm1 &form)
-{
-    for (int h = 1; h <= 13; ++h) {
-        int count = 0;
-        for (int s = 1; s <= 13; ++s)
-            count += form.PairedHeart[s] == h ? 1 : 0;
-        if (count > 1)
-            return QStringLiteral("heart %1 paired %2 times").arg(h).arg(count);
-        if (form.HeartPlaced[h] != (count == 1))
-            return QStringLiteral("HeartPlaced[%1] is %2").arg(h).arg(form.HeartPlaced[h]);
-    }
-    for (int s = 1; s <= 13; ++s) {
-        const int h = form.PairedHeart[s];
-        if (h != 0 && form.HeartCards[h]->pos() != form.SpadeCards[s]->pos() + QPoint(0, 20))
-            return QStringLiteral("heart %1 is not resting on spade %2").arg(h).arg(s);
-    }
-    return {};
 }
 
 bool noOverrideCursor()
@@ -321,7 +268,7 @@ void TestDrag::drop()
     QCOMPARE(after.order, expected.order);
     QVERIFY(after.paired == expected.paired);
     QVERIFY(after.placed == expected.placed);
-    const QString error = invariantError(form);
+    const QString error = boardRuleBroken(form);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // A spade left empty is uncovered again.
     for (int s = 1; s <= 13; ++s) {
@@ -616,7 +563,7 @@ void TestDrag::badInput()
     QWindow *window = form.windowHandle();
     QVERIFY(window);
     const auto check = [&](const char *stage) {
-        const QString error = invariantError(form);
+        const QString error = boardRuleBroken(form);
         QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(stage, error)));
         QVERIFY2(!TDragManager::Instance().Dragging(), stage);
         QVERIFY2(noOverrideCursor(), stage);

@@ -1,6 +1,7 @@
 // The Hint button: which heart glides where, the glide's path and pause, the speed calibration,
 // and that a hint changes nothing on the board. Sleeps are instant against a fake clock.
 
+#include "BoardProbe.h"
 #include "TestSupport.h"
 
 #include "cards/UCardComponentV2.h"
@@ -15,32 +16,6 @@
 #include <memory>
 
 namespace {
-
-QPoint heartStart(int i)
-{
-    return {(i - 1) * 50 + 5, 325};
-}
-
-QWidget *topAt(QWidget *window, QPoint p)
-{
-    QWidget *w = window->childAt(p);
-    while (w && w->parentWidget() != window)
-        w = w->parentWidget();
-    return w ? w : window;
-}
-
-// A window point where the pointer hits the card itself, or (-1, -1).
-QPoint visiblePoint(QWidget *window, QWidget *card)
-{
-    for (int y = 40; y < card->height(); y += 5) {
-        for (int x = 10; x < card->width() - 5; x += 5) {
-            const QPoint p = card->mapTo(window, QPoint(x, y));
-            if (topAt(window, p) == card)
-                return p;
-        }
-    }
-    return {-1, -1};
-}
 
 struct Board
 {

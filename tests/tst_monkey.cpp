@@ -2,6 +2,7 @@
 // with the board's rules checked after every one. A failure prints the seed and the last events;
 // KELMORA_MONKEY_SEEDS=seed replays that run exactly (KELMORA_MONKEY_EVENTS sets its length).
 
+#include "BoardProbe.h"
 #include "TestSupport.h"
 
 #include "cards/UCardComponentV2.h"
@@ -485,9 +486,7 @@ private:
                         + QStringLiteral(" is no longer a visible 71x96 card on the window"));
             }
             const TCard *spade = f->SpadeCards[i];
-            const QPoint home
-                = i <= 7 ? QPoint((i - 1) * 81 + 10, 10) : QPoint((i - 8) * 81 + 10, 150);
-            if (spade->Suit() != Spades || spade->Value() != i || spade->pos() != home)
+            if (spade->Suit() != Spades || spade->Value() != i || spade->pos() != spadeStart(i))
                 fail(QStringLiteral("spade %1 changed or moved").arg(i));
             if (f->HeartCards[i]->Suit() != Hearts || f->HeartCards[i]->Value() != i)
                 fail(QStringLiteral("heart %1 changed").arg(i));
