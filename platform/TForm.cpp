@@ -120,9 +120,27 @@ void TForm::place()
         return;
     const QRect area = m_position == poScreenCenter ? target->availableGeometry()
                                                     : target->availableVirtualGeometry();
-    QRect frame = frameGeometry();
+    const auto marginsOf = [](const QWidget *window) {
+        const QRect outer = window->frameGeometry(), client = window->geometry();
+        return QMargins(client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom());
+    };
+    const bool framed = frameGeometry() != geometry();
+    QMargins margins = marginsOf(this);
+    if (!framed) {
+        // The window manager has not framed this window yet; its frame will match the one it
+        // gave the application's other windows.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible() && !marginsOf(window).isNull()) {
+                margins = marginsOf(window);
+                break;
+            }
+        }
+    }
+    QRect frame = geometry().marginsAdded(margins);
     frame.moveCenter(area.center());
-    move(frame.topLeft());
+    // Before it is framed, a window is placed by its client area.
+    move(framed ? frame.topLeft() : frame.topLeft() + QPoint(margins.left(), margins.top()));
 }
 
 void TForm::becameActive()
