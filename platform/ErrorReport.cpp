@@ -17,7 +17,7 @@ public:
     QSet<QString> dismissed;
     // Boxes on screen now. The clicks and keys that answer a box are no new action of the
     // player's: counting them would let two failures bring each other's box back without end.
-    int open = 0;
+    int boxesOpen = 0;
 
     void watchForInput(bool on)
     {
@@ -34,7 +34,7 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         const auto type = event->type();
-        if (open == 0 && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
+        if (boxesOpen == 0 && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
             dismissed.clear();
             watchForInput(false);
         }
@@ -64,17 +64,9 @@ void ErrorReport::Report(const QString &message)
         qApp,
         [message] {
             auto &s = state();
-            {
-                struct OpenBox
-                {
-                    int &open;
-                    explicit OpenBox(int &n)
-                        : open(++n)
-                    { }
-                    ~OpenBox() { --open; }
-                } box(s.open);
-                TMessageBox::Show(nullptr, TApplication::Title(), message, QMessageBox::Critical);
-            }
+            ++s.boxesOpen;
+            TMessageBox::Show(nullptr, TApplication::Title(), message, QMessageBox::Critical);
+            --s.boxesOpen;
             s.shown.remove(message);
             s.dismissed.insert(message);
             s.watchForInput(true);
