@@ -7,6 +7,7 @@
 #include "platform/FramePacer.h"
 #include "platform/TGraphicControl.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -200,10 +201,16 @@ private slots:
 
     void realClockCountsDays()
     {
+        // Against an independent monotonic timer: the clock's days must come to the same seconds.
+        QElapsedTimer reference;
+        reference.start();
         const double t0 = Platform::Now();
-        QTest::qWait(50);
+        while (reference.elapsed() < 50)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double seconds = (Platform::Now() - t0) * Platform::SecsPerDay;
-        QVERIFY2(seconds >= 0.045 && seconds < 5, qPrintable(QString::number(seconds)));
+        const double expected = reference.nsecsElapsed() / 1e9;
+        QVERIFY2(qAbs(seconds - expected) < 0.005,
+            qPrintable(QStringLiteral("%1 s against %2 s").arg(seconds).arg(expected)));
     }
 };
 
