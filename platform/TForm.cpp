@@ -125,11 +125,10 @@ void TForm::place()
         return QMargins(client.left() - outer.left(), client.top() - outer.top(),
             outer.right() - client.right(), outer.bottom() - client.bottom());
     };
-    const bool framed = frameGeometry() != geometry();
     QMargins margins = marginsOf(this);
-    if (!framed) {
-        // The window manager has not framed this window yet; its frame will match the one it
-        // gave the application's other windows.
+    if (margins.isNull()) {
+        // Not framed yet; the frame will match the one the window manager gave the
+        // application's other windows.
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window != this && window->isVisible() && !marginsOf(window).isNull()) {
                 margins = marginsOf(window);
@@ -139,8 +138,9 @@ void TForm::place()
     }
     QRect frame = geometry().marginsAdded(margins);
     frame.moveCenter(area.center());
-    // Before it is framed, a window is placed by its client area.
-    move(framed ? frame.topLeft() : frame.topLeft() + QPoint(margins.left(), margins.top()));
+    // Set the client area: whether move() means the frame or the client area of a window not
+    // yet mapped varies with the platform and with what the window manager has said so far.
+    setGeometry(frame.marginsRemoved(margins));
 }
 
 void TForm::becameActive()
@@ -164,9 +164,13 @@ bool TForm::event(QEvent *event)
     case QEvent::Show:
         if (!m_shown || m_modalLoop)
             place();
-        if (!m_shown) {
-            m_shown = true;
-            // Without a window manager a window may never be activated; showing it counts.
+        m_shown = true;
+        break;
+    case QEvent::Paint:
+        if (!m_painted) {
+            m_painted = true;
+            // Without a window manager a window may never be activated; being shown and painted
+            // counts. Waiting for the paint lets the window appear before anything it opens.
             QMetaObject::invokeMethod(
                 this, [this] { becameActive(); }, Qt::QueuedConnection);
         }

@@ -56,4 +56,5 @@ private:
     QEventLoop *m_modalLoop = nullptr;
     int m_modalResult = mrNone;
     bool m_shown = false;
+    bool m_painted = false;
 };
