@@ -11,6 +11,10 @@ E2E_IMAGES=$E2E_SRC/cards/images
 E2E_PIDS=()
 GAME_PID=
 BELL_LOG=
+# Optional, set after sourcing: memcheck.sh runs the program under valgrind (start_game) and
+# keeps its failures in a place of its own (e2e_cleanup).
+E2E_WRAPPER=()
+E2E_KEEP=
 E2E_T0=$(date +%s.%N)
 
 elapsed() { awk -v a="$E2E_T0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'; }
@@ -34,7 +38,7 @@ e2e_cleanup()
     done
     wait 2>/dev/null
     if [ "$rc" -ne 0 ] && [ -n "${E2E_WORK:-}" ]; then
-        local keep=${KELMORA_BUILD_DIR:-/tmp}/e2e-artifacts/$E2E_NAME
+        local keep=${E2E_KEEP:-${KELMORA_BUILD_DIR:-/tmp}/e2e-artifacts/$E2E_NAME}
         rm -rf "$keep" && mkdir -p "$keep" && cp -r "$E2E_WORK"/. "$keep"/
         echo "[$E2E_NAME] screenshots and logs kept in $keep" >&2
         [ -f "$E2E_WORK/game.log" ] && sed 's/^/[game] /' "$E2E_WORK/game.log" >&2
@@ -115,16 +119,11 @@ start_bell_watch()
 }
 bell_count() { grep -c '^bell' "$BELL_LOG" || true; }
 
-# e2e_start BINARY: the X server, window manager and bell watcher; the program is started by
-# start_game.
-e2e_start()
+# e2e_setup [NAME]: a private work dir (removed at exit, kept on failure) holding the
+# program's runtime and config dirs, and the environment the program runs in.
+e2e_setup()
 {
-    E2E_BIN=${1:?usage: $0 PATH_TO_KELMORA}
-    [ -x "$E2E_BIN" ] || fail "no program at $E2E_BIN"
-    local build=${KELMORA_BUILD_DIR:-$(dirname "$(dirname "$E2E_BIN")")}
-    E2E_PROBE=$build/tests/e2etools/kelmora_e2e_probe
-    [ -x "$E2E_PROBE" ] || fail "no helper at $E2E_PROBE (build the tests first)"
-    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-e2e.XXXXXX")
+    E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-${1:-e2e}.XXXXXX")
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
     export XDG_RUNTIME_DIR=$E2E_WORK/runtime XDG_CONFIG_HOME=$E2E_WORK/config
@@ -134,6 +133,18 @@ e2e_start()
     export QT_QPA_PLATFORM=xcb
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
         QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE
+}
+
+# e2e_start BINARY: the X server, window manager and bell watcher; the program is started by
+# start_game.
+e2e_start()
+{
+    E2E_BIN=${1:?usage: $0 PATH_TO_KELMORA}
+    [ -x "$E2E_BIN" ] || fail "no program at $E2E_BIN"
+    local build=${KELMORA_BUILD_DIR:-$(dirname "$(dirname "$E2E_BIN")")}
+    E2E_PROBE=$build/tests/e2etools/kelmora_e2e_probe
+    [ -x "$E2E_PROBE" ] || fail "no helper at $E2E_PROBE (build the tests first)"
+    e2e_setup
     start_xvfb
     start_wm
     start_bell_watch
@@ -147,7 +158,7 @@ start_game()
     if [[ ${ASAN_OPTIONS:-} == *strict_string_checks=1* ]]; then
         export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
     fi
-    "$E2E_BIN" >"$E2E_WORK/game.log" 2>&1 &
+    "${E2E_WRAPPER[@]}" "$E2E_BIN" >"$E2E_WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
 

@@ -8,14 +8,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 build=${1:?usage: $0 BUILD_DIR}
 id=org.kelmora.Kelmora
 
-E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-window.XXXXXX")
-trap e2e_cleanup EXIT
-trap 'exit 130' INT TERM
-export XDG_RUNTIME_DIR=$E2E_WORK/runtime XDG_CONFIG_HOME=$E2E_WORK/config
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$XDG_CONFIG_HOME"
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+e2e_setup window
 
 prefix=$E2E_WORK/prefix
 cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || fail "cmake --install"
