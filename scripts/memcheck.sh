@@ -70,16 +70,9 @@ poll "$timeout" "the hint to end" unchanged "$row" 0 0 901 140
 log "hint done; closing"
 
 wmctrl -i -c "$MAIN"
-deadline=$(($(date +%s) + timeout))
-while kill -0 "$GAME_PID" 2>/dev/null; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "the program did not end after the close request"
-    sleep 0.5
-done
-rc=0
-wait "$GAME_PID" || rc=$?
-GAME_PID=
-log "program ended with exit code $rc"
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+await_exit "$timeout" "after the close request"
+log "program ended with exit code $GAME_RC"
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
 
 vlog=$E2E_WORK/valgrind.log
 grep -q 'ERROR SUMMARY' "$vlog" || fail "valgrind wrote no summary"

@@ -65,6 +65,20 @@ poll()
     done
 }
 
+# Waits up to $1 seconds for the program to end, as it was asked to ($2 says why it should);
+# sets GAME_RC to its exit code.
+await_exit()
+{
+    local timeout=$1 deadline=$(($(date +%s) + $1))
+    while kill -0 "$GAME_PID" 2>/dev/null; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the program did not end within ${timeout}s $2"
+        sleep 0.1
+    done
+    GAME_RC=0
+    wait "$GAME_PID" || GAME_RC=$?
+    GAME_PID=
+}
+
 start_xvfb()
 {
     local attempt n

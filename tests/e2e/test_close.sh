@@ -12,12 +12,8 @@ poll 10 "heart 8 to glide" h8_gliding
 closed=$(now_ms)
 wmctrl -i -c "$MAIN"
 
-gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-poll 30 "the program to end after the hint" gone
-rc=0
-wait "$GAME_PID" || rc=$?
-GAME_PID=
-[ "$rc" = 0 ] || fail "the program ended with exit code $rc after a close request during a hint"
+await_exit 30 "after the hint"
+[ "$GAME_RC" = 0 ] || fail "the program ended with exit code $GAME_RC after a close request during a hint"
 poll 10 "the tracker to see the window go" grep -q '^gone' "$TRACK"
 
 glide=$(check_hint_glide) || fail "the hint was cut short: $glide (track in $TRACK)"

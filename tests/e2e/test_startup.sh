@@ -77,10 +77,6 @@ ok "re-activating the window does not bring the rules back"
 
 # A real close request, as the window's close box sends.
 wmctrl -i -c "$MAIN"
-gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-poll 15 "the program to end after the close request" gone
-rc=0
-wait "$GAME_PID" || rc=$?
-GAME_PID=
-[ "$rc" = 0 ] || fail "the program ended with exit code $rc"
+await_exit 15 "after the close request"
+[ "$GAME_RC" = 0 ] || fail "the program ended with exit code $GAME_RC"
 ok "a close request ends the program with exit code 0"
