@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Kelmora and runs every test: unit and widget tests offscreen, end-to-end tests in their
 # own X server, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Installs what a fresh Debian 12 lacks first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures how fast the Hint button's card glides, with the real clock and the real frame pacing:
 // three hints in a row on a fresh window, the outward glide of each timed from the click to the
 // paint of the card on its spade. The calibration after the first hint should hold the speed

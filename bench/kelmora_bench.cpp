@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Micro-benchmarks of the program's hot paths: painting a card, the pairing search, building and
 // repainting the window, and a drop from the release to the repainted card.
 

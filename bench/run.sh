@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark against the release build and prints a summary. Builds nothing:
 #   cmake --preset release && cmake --build --preset release && bench/run.sh
 # Environment: KELMORA_BUILD_DIR (default build/release), STARTUP_RUNS (default 9).

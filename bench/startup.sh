@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time (exec to the first painted window) and peak memory of Kelmora next to a minimal Qt
 # Widgets window, all started the same way in a private Xvfb, in turns, several runs each.
 # Usage: bench/startup.sh [--breakdown] [RUNS]   (default 9 runs; needs the release build, or

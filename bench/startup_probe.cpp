@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kelmora's start-up taken apart: the same steps as the program's main, each one optional, with a
 // timeline from exec (STARTWATCH_T0_NS, set by startwatch) on stderr. bench/startup.sh --breakdown
 // uses it to find what makes start-up slower than a minimal window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and watches the X server until a top-level window of the given title is mapped
 // and painted, then reports the times since exec and the program's peak resident memory, and ends
 // it. A window counts as painted once it shows at least three colours: before its first paint it

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmark scripts: a private Xvfb on a free display, ended by its PID only, since
 # other people's X servers run on this machine too.
 #   start_xvfb    sets DISPLAY and XVFB_PID

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian package of the installed program: `cpack -G DEB` in a configured build directory.
 set(CPACK_PACKAGE_NAME kelmora)
 set(CPACK_PACKAGE_VENDOR "The Kelmora developers")

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that are missing; packages already present are skipped,
 # so a second run costs one dpkg query.
 # Usage: scripts/deps.sh run|test

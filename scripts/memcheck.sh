@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a short game under valgrind memcheck in a private X server: start, Enter on the rules,
 # a few drags, one hint, then a close request from the window manager. Fails on any invalid
 # read, write or free, any use of uninitialised memory, or memory definitely lost, outside the

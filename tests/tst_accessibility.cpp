@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology sees: every card by name and role, and the two buttons reachable and
 // pressed from the keyboard alone.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the committed card pictures: the game loads them by name and the files keep a fixed
 // format (palette BMPs, 8 bits a pixel, FISHES2 4 bits), so both the set and the bytes matter.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drags hearts as a player does: real mouse events through the event loop, sent either to the
 // widget under the pointer or, as a real pointer's implicit grab does, to the pressed heart.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Failures met while playing reach the player as one error box each, never as a flood of boxes,
 // and the game goes on afterwards. These tests answer the real message box, from inside its own
 // modal loop, as a player would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cards on a screen with two device pixels per logical pixel: same logical size, sharper pictures.
 
 #include "TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Hint button: which heart glides where, the glide's path and pause, the speed calibration,
 // and that a hint changes nothing on the board. Sleeps are instant against a fake clock.
 

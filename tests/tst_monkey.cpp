@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random player: tens of thousands of real mouse and key events against the real window,
 // with the board's rules checked after every one. A failure prints the seed and the last events;
 // KELMORA_MONKEY_SEEDS=seed replays that run exactly (KELMORA_MONKEY_EVENTS sets its length).

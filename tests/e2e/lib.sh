@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared set-up of the end-to-end scripts: a private X server with a window manager, the
 # program, and ways to look at the screen. Source it, then call e2e_start "$@".
 # Board coordinates are the window's client coordinates (the layout's own numbers); helpers

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A close request made while a hint runs is handled once the hint is over; the program then
 # ends cleanly.
 source "$(dirname "$0")/lib.sh"

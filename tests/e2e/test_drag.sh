@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Drags with the real X pointer: a refused drop beeps and changes nothing, a heart lands on its
 # spade in front, moves between spades, lies loose on the background, and a full solve brings
 # the congratulation and a fresh deal.

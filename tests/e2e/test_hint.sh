@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Hint: heart 8 glides to spade 1, rests there about a second and glides back; a drag made
 # meanwhile is carried out once the hint is over; a board finished after a hint gets the other
 # congratulation, and the next deal forgets the hint.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up: the rules greet the player once, centred on the screen; the board is dealt as its
 # pictures; re-activating the window does not greet again; a close request ends the program.
 source "$(dirname "$0")/lib.sh"

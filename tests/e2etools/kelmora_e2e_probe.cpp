@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Eyes and ears of the end-to-end scripts, for what ImageMagick and xdotool cannot do:
 //   bells                 print "ready", then one line "bell" per XKB bell rung on the display
 //   track WIN MS N CARD.. grab window WIN every MS ms (N times, 0 = until killed) and print

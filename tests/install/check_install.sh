@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: check_install.sh tree|deb BUILD_DIR
 # tree: installs BUILD_DIR into a temporary prefix and checks what a desktop needs to list and
 #       launch Kelmora; deb: builds the Debian package and checks its fields and contents.

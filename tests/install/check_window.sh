@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: check_window.sh BUILD_DIR
 # Installs BUILD_DIR into a temporary prefix, starts the installed program in a private X server
 # and checks that its window tells the desktop what the desktop entry promises: the window class

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // cardart: draws every card picture and the application icon.
 //
 //   cardart [--images DIR] [--icons DIR] [--sheet FILE.png]
