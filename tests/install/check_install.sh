@@ -4,12 +4,14 @@
 
 # Usage: check_install.sh tree|deb BUILD_DIR
 # tree: installs BUILD_DIR into a temporary prefix and checks what a desktop needs to list and
-#       launch Kelmora; deb: builds the Debian package and checks its fields and contents.
+#       launch Kelmora; deb: builds the Debian package from a copy of the source tree
+#       (KELMORA_SOURCE_DIR), runs lintian on it and checks its fields and contents.
 set -euo pipefail
 mode=$1
 build=$2
 id=org.kelmora.Kelmora
 sizes=(16 22 32 48 64 128 256)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -19,9 +21,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Checks an installed tree rooted at $1 (the prefix, e.g. /usr inside a package).
+# Checks an installed tree rooted at $1 (the prefix, e.g. /usr inside a package) with the
+# program in $1/$2.
 check_tree() {
-    local root=$1 exe=$1/bin/Kelmora
+    local root=$1 bindir=$2 exe=$1/$2/Kelmora
     local desktop=$root/share/applications/$id.desktop
     local metainfo=$root/share/metainfo/$id.metainfo.xml
 
@@ -33,7 +36,7 @@ check_tree() {
             fail "the installed executable still looks for libraries in the build directory"
         fi
     else
-        fail "no executable program at bin/Kelmora"
+        fail "no executable program at $bindir/Kelmora"
     fi
 
     if [ -f "$desktop" ]; then
@@ -42,7 +45,7 @@ check_tree() {
         exec=$(sed -n 's/^Exec=//p' "$desktop" | cut -d' ' -f1)
         icon=$(sed -n 's/^Icon=//p' "$desktop")
         categories=$(sed -n 's/^Categories=//p' "$desktop")
-        [ -x "$root/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+        [ -x "$root/$bindir/$exec" ] || fail "Exec=$exec is not an installed program in $bindir"
         [ "$icon" = "$id" ] || fail "Icon=$icon is not the installed icon name $id"
         for category in Game CardGame; do
             [[ ";$categories;" == *";$category;"* ]] || fail "Categories=$categories lacks $category"
@@ -67,32 +70,72 @@ check_tree() {
     else
         fail "no metainfo share/metainfo/$id.metainfo.xml"
     fi
+
+    local page
+    page=$(find "$root/share/man/man6" -name 'Kelmora.6*' 2>/dev/null | head -n 1 || true)
+    if [ -n "$page" ]; then
+        local warnings
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+            man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "man --warnings on $(basename "$page"): $warnings"
+    else
+        fail "no manual page share/man/man6/Kelmora.6"
+    fi
+}
+
+# Copies the source tree at $1 to $2 as git sees it (tracked and new files, not what it ignores,
+# such as build directories); without git, everything but the build directories.
+copy_sources() {
+    local from=$1 to=$2
+    mkdir -p "$to"
+    if git -C "$from" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$from" && git ls-files -z --cached --others --exclude-standard \
+            | while IFS= read -r -d '' f; do
+                if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi
+            done \
+            | tar --null --no-recursion -T - -cf -) | tar -xf - -C "$to"
+    else
+        tar -C "$from" --exclude=./build --exclude='./obj-*' -cf - . | tar -xf - -C "$to"
+    fi
 }
 
 case $mode in
 tree)
     cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" \
         || { cat "$work/install.log"; fail "cmake --install failed"; exit 1; }
-    check_tree "$work/prefix"
+    check_tree "$work/prefix" bin
     # The tree as a whole: the component, its desktop entry and its icon must agree.
     appstreamcli validate-tree --no-net "$work/prefix" || fail "appstreamcli validate-tree"
     ;;
 deb)
-    (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >cpack.log) \
-        || { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
-    debs=("$work"/pkg/*.deb)
+    source_dir=${KELMORA_SOURCE_DIR:?KELMORA_SOURCE_DIR names the source tree}
+    # dpkg-buildpackage writes its results next to the tree it builds: a private copy keeps
+    # them, and the build, out of the sources and away from any other run of this test.
+    copy_sources "$source_dir" "$work/src/kelmora"
+    # Source and binary: lintian then checks the source package too. nocheck: the suite this
+    # test belongs to runs the unit tests itself; four jobs leave room for the tests beside it.
+    (cd "$work/src/kelmora" && DEB_BUILD_OPTIONS="nocheck parallel=4" \
+        dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) \
+        || { tail -n 60 "$work/build.log"; fail "dpkg-buildpackage failed"; exit 1; }
+    changes=("$work"/src/*.changes)
+    [ ${#changes[@]} -eq 1 ] && [ -f "${changes[0]}" ] || { fail "expected one .changes: ${changes[*]}"; exit 1; }
+    lintian --info --display-info --fail-on error,warning "${changes[0]}" >"$work/lintian.log" 2>&1 \
+        || fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log" || cat "$work/lintian.log")"
+    grep -E '^[IP]: ' "$work/lintian.log" || true
+
+    debs=("$work"/src/kelmora_*_"$(dpkg --print-architecture)".deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { fail "expected one .deb: ${debs[*]}"; exit 1; }
     deb=${debs[0]}
     [ "$(dpkg-deb -f "$deb" Package)" = kelmora ] || fail "package name $(dpkg-deb -f "$deb" Package)"
-    [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
-    [ "$(dpkg-deb -f "$deb" Maintainer)" = "The Kelmora developers" ] \
-        || fail "maintainer $(dpkg-deb -f "$deb" Maintainer)"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] \
+        || fail "package version $(dpkg-deb -f "$deb" Version), the project's is $version"
     depends=$(dpkg-deb -f "$deb" Depends)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
         grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
     done
     dpkg-deb -x "$deb" "$work/root"
-    check_tree "$work/root/usr"
+    [ ! -e "$work/root/usr/bin/Kelmora" ] || fail "the package puts the game in /usr/bin"
+    check_tree "$work/root/usr" games
     ;;
 *)
     echo "usage: $0 tree|deb BUILD_DIR" >&2
