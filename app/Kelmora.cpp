@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     // and docks take the installed theme icons. Reading them as PNG outright spares probing
     // every image plugin at start-up.
     QIcon icon;
-    for (int size : {16, 22, 32, 48}) {
+    for (int size : {KELMORA_WINDOW_ICON_SIZES}) {
         QImageReader reader(QStringLiteral(":/icons/kelmora-%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));

@@ -40,9 +40,10 @@ start_xvfb
 export XDG_RUNTIME_DIR=$runtime
 unset QT_QPA_PLATFORM
 
-# Both windows have their push button here; watching that small area keeps the watcher's reads
-# from slowing the server for the program it watches.
-area=516,150,74,25
+# Both windows have a centred credit line in their status bar here, below anything the rules
+# dialog can cover; watching that small strip keeps the watcher's reads from slowing the server
+# for the program it watches.
+area=400,488,100,6
 declare -A paint hwm
 measure() { # NAME
     local line

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,11 +79,10 @@ int main(int argc, char *argv[])
     mark("application made");
     if (icon) {
         QIcon windowIcon;
-        for (int size : {16, 22, 32, 48, 64, 128, 256}) {
-            // The title bar and the task switcher show the small sizes; menus and docks take the
-            // installed theme icons.
-            if (smallIcon && size > 48)
-                continue;
+        // The title bar and the task switcher show the small sizes; menus and docks take the
+        // installed theme icons.
+        for (int size : smallIcon ? std::vector<int> {KELMORA_WINDOW_ICON_SIZES}
+                                  : std::vector<int> {KELMORA_ICON_SIZES}) {
             windowIcon.addFile(
                 QStringLiteral(":/icons/kelmora-%1.png").arg(size), QSize(size, size));
         }

@@ -9,8 +9,8 @@
 set -euo pipefail
 mode=$1
 build=$2
-id=org.kelmora.Kelmora
-sizes=(16 22 32 48 64 128 256)
+id=${KELMORA_APP_ID:?set by the build}
+read -ra sizes <<<"${KELMORA_ICON_SIZES:?set by the build}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-install.XXXXXX")

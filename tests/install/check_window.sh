@@ -9,7 +9,7 @@
 # installed size.
 source "$(dirname "$0")/../e2e/lib.sh"
 build=${1:?usage: $0 BUILD_DIR}
-id=org.kelmora.Kelmora
+id=${KELMORA_APP_ID:?set by the build}
 
 e2e_setup window
 
@@ -32,7 +32,7 @@ ok "window class $class"
 
 # -len: xprop shortens long properties.
 icons=$(xprop -len 100000000 -id "$MAIN" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u || true)
-for size in 16 22 32 48; do
+for size in ${KELMORA_WINDOW_ICON_SIZES:?set by the build}; do
     grep -qx "Icon ($size x $size)" <<<"$icons" || fail "no $size x $size window icon: $icons"
 done
 ok "window icon in the title-bar sizes"
