@@ -286,9 +286,9 @@ QPointF otherHand(const Figure &f)
     case OtherHand::OpenPalm:
         return {-f.side * 9.0, -12.5};
     case OtherHand::Girdle:
-        return {-f.side * 6.5, -4.5};
+        return {-f.side * 7.0, -7.0};
     case OtherHand::Glove:
-        return {-f.side * 10.5, -6.0};
+        return {-f.side * 10.5, -9.0};
     case OtherHand::OnBreast:
         break;
     }
@@ -406,16 +406,15 @@ void paintArm(QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPo
     arm.quadTo(elbow, wrist);
     stroke(p, arm, Ink::Black, 5.4 + 2 * Outline);
     stroke(p, arm, f.sleeve, 5.4);
-    // Cuff just short of the hand
+    // Cuff at the wrist, under the hand; a seam where it meets the sleeve
     const QPointF d = wrist - elbow;
-    const double len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len;
-    QPainterPath cuff(wrist - u * 2.4);
-    cuff.lineTo(wrist - u * 0.9);
-    p.setPen(QPen(ink(Ink::Black), 6 + 2 * Outline, Qt::SolidLine, Qt::FlatCap));
+    const QPointF u = d / std::hypot(d.x(), d.y());
+    const QPointF n(-u.y(), u.x());
+    QPainterPath cuff(wrist - u * 2.0);
+    cuff.lineTo(wrist + u * 0.4);
+    p.setPen(QPen(ink(f.trim), 5.4, Qt::SolidLine, Qt::FlatCap));
     p.drawPath(cuff);
-    p.setPen(QPen(ink(f.trim), 6, Qt::SolidLine, Qt::FlatCap));
-    p.drawPath(cuff);
+    line(p, wrist - u * 2.0 - n * 2.6, wrist - u * 2.0 + n * 2.6, Ink::Black, 0.4);
 }
 
 void paintArms(QPainter &p, const Figure &f)
@@ -477,14 +476,24 @@ void paintOtherHand(QPainter &p, const Figure &f)
         break;
     }
     case OtherHand::Glove: {
-        // A glove held folded in the hand
+        // A pair of gloves hanging from the hand by their cuffs, fingers down
         QPainterPath glove;
-        glove.moveTo(c + QPointF(-s * 0.5, -1));
-        glove.cubicTo(c + QPointF(s * 2, 2), c + QPointF(s * 1, 4.5), c + QPointF(s * 0.5, 6));
-        glove.lineTo(c + QPointF(-s * 1.5, 5.5));
-        glove.cubicTo(c + QPointF(-s * 1, 3.5), c + QPointF(-s * 1, 1.5), c + QPointF(-s * 2, 0));
+        glove.moveTo(c + QPointF(-1.5, 1.2));
+        glove.lineTo(c + QPointF(1.5, 1.2));
+        glove.lineTo(c + QPointF(1.3, 5.6));
+        for (int i = 0; i < 4; ++i) {
+            const double x = 1.3 - i * 0.65;
+            glove.quadTo(
+                c + QPointF(x - 0.32, 7.4 - 0.25 * qAbs(i - 1.5)), c + QPointF(x - 0.65, 5.6));
+        }
         glove.closeSubpath();
         fill(p, glove, Ink::White);
+        for (int i = 1; i < 4; ++i)
+            line(p, c + QPointF(1.3 - i * 0.65, 5.6), c + QPointF(1.3 - i * 0.65, 6.6), Ink::Grey,
+                0.25);
+        const QPainterPath gauntlet = polygon({c + QPointF(-2.2, 0.8), c + QPointF(2.2, 0.8),
+            c + QPointF(1.6, 3.2), c + QPointF(-1.6, 3.2)});
+        fill(p, gauntlet, f.trim);
         paintFist(p, c, s);
         break;
     }
@@ -1355,18 +1364,24 @@ void paintHeaddress(QPainter &p, const Figure &f)
     }
 }
 
+// Head units are scaled about the centre of the face.
+void scaleHead(QPainter &p, const Figure &f)
+{
+    const QPointF c = faceCentre(f);
+    p.translate(c);
+    p.scale(HeadScale, HeadScale);
+    p.translate(-c);
+}
+
 void paintHead(QPainter &p, const Figure &f)
 {
     const QPointF c = faceCentre(f);
     p.save();
-    p.translate(c);
-    p.scale(HeadScale, HeadScale);
-    p.translate(-c);
+    scaleHead(p, f);
     fill(p,
         polygon({c + QPointF(-2.4, 4), c + QPointF(2.4, 4), c + QPointF(2.9, 8.3),
             c + QPointF(-2.9, 8.3)}),
         Ink::Skin);
-    paintHairBehind(p, f);
     fill(p, faceShape(f), Ink::Skin);
     paintFeatures(p, f);
     paintHairFront(p, f);
@@ -1382,6 +1397,11 @@ void paintHead(QPainter &p, const Figure &f)
 void paintHalf(QPainter &p, Suit suit, int rank)
 {
     const Figure f = figureFor(suit, rank);
+    // Long hair and veils fall behind the shoulders
+    p.save();
+    scaleHead(p, f);
+    paintHairBehind(p, f);
+    p.restore();
     paintBody(p, f);
     paintArms(p, f);
     if (f.held == Held::SwordBehind)
