@@ -763,10 +763,49 @@ QPointF faceCentre(const Figure &f)
     return {f.turn * 0.6, HeadY};
 }
 
-QPainterPath faceShape(const Figure &f)
+// Figures turned far enough are drawn in profile, as some classic courts are.
+bool inProfile(const Figure &f)
+{
+    return qAbs(f.turn) > 0.6;
+}
+
+double faceHalfWidth(const Figure &f)
+{
+    return f.rank == 12 ? 4.6 : f.rank == 13 ? 5.2 : 4.8;
+}
+
+// The face seen from the side: brow, nose, lips and chin make the outline on the side it
+// looks to (k = 1 right, -1 left).
+QPainterPath profileShape(const Figure &f)
 {
     const QPointF c = faceCentre(f);
-    const double w = f.rank == 12 ? 4.6 : f.rank == 13 ? 5.2 : 4.8;
+    const double w = faceHalfWidth(f);
+    const double k = f.turn > 0 ? 1 : -1;
+    auto at = [&](double x, double y) {
+        return c + QPointF(k * x, y);
+    };
+    QPainterPath face;
+    face.moveTo(at(0, -6.6));
+    face.cubicTo(at(w * 0.7, -6.6), at(w * 0.95, -4.6), at(w, -2.2));
+    face.lineTo(at(w + 0.1, -1.4));
+    face.cubicTo(at(w + 0.6, 0), at(w + 1.3, 0.9), at(w + 1.4, 1.4));
+    face.cubicTo(at(w + 1.1, 1.9), at(w + 0.5, 2.0), at(w + 0.3, 2.1));
+    face.lineTo(at(w + 0.5, 3.0));
+    face.lineTo(at(w + 0.1, 3.6));
+    face.lineTo(at(w + 0.4, 4.2));
+    face.cubicTo(at(w + 0.2, 4.9), at(w - 0.3, 5.0), at(w - 0.2, 5.5));
+    face.cubicTo(at(w - 0.2, 6.4), at(w - 1.5, 6.6), at(w - 2.6, 6.4));
+    face.cubicTo(at(-w * 0.4, 6.0), at(-w * 0.9, 3.5), at(-w, 0));
+    face.cubicTo(at(-w, -4.5), at(-w * 0.75, -6.6), at(0, -6.6));
+    return face;
+}
+
+QPainterPath faceShape(const Figure &f)
+{
+    if (inProfile(f))
+        return profileShape(f);
+    const QPointF c = faceCentre(f);
+    const double w = faceHalfWidth(f);
     const double t = f.turn;
     QPainterPath face;
     face.moveTo(c + QPointF(0, -6.6));
@@ -805,8 +844,50 @@ void paintEye(QPainter &p, QPointF c, double width, const Figure &f)
     stroke(p, lower, Ink::SkinShade, 0.3);
 }
 
+void paintProfileFeatures(QPainter &p, const Figure &f)
+{
+    const QPointF c = faceCentre(f);
+    const double w = faceHalfWidth(f);
+    const double k = f.turn > 0 ? 1 : -1;
+    auto at = [&](double x, double y) {
+        return c + QPointF(k * x, y);
+    };
+    // One eye, seen from the side: almond shorter towards the nose
+    Figure side = f;
+    side.turn = k;
+    paintEye(p, at(w - 2.4, -1.0), 2.2, side);
+    QPainterPath brow;
+    brow.moveTo(at(w - 3.8, -2.5));
+    brow.quadTo(at(w - 2.4, -3.6), at(w - 0.6, -2.6));
+    const QRgb browColour = f.hairColour == Ink::Silver ? Ink::Grey
+        : f.hairColour == Ink::Yellow                   ? Ink::Gold
+                                                        : f.hairColour;
+    stroke(p, brow, browColour, 0.6);
+    // Nostril and the corner of the mouth
+    QPainterPath nostril;
+    nostril.moveTo(at(w + 0.3, 1.5));
+    nostril.quadTo(at(w - 0.4, 1.3), at(w - 0.2, 0.6));
+    stroke(p, nostril, 0xff9a5a46, 0.35);
+    QPainterPath lips;
+    lips.moveTo(at(w + 0.45, 2.9));
+    lips.lineTo(at(w - 1.2, 3.6));
+    lips.lineTo(at(w + 0.35, 4.2));
+    lips.closeSubpath();
+    fill(p, lips, Ink::Lip, false);
+    line(p, at(w + 0.1, 3.6), at(w - 1.3, 3.6), 0xff601010, 0.35);
+    // Ear, where the hair leaves it free
+    QPainterPath ear;
+    ear.addEllipse(at(-w * 0.62, 0.4), 0.9, 1.5);
+    fill(p, ear, Ink::Skin);
+    line(p, at(-w * 0.62 + 0.15, -0.4), at(-w * 0.62 + 0.15, 1.1), Ink::SkinShade, 0.3);
+}
+
 void paintFeatures(QPainter &p, const Figure &f)
 {
+    if (inProfile(f)) {
+        paintProfileFeatures(p, f);
+        return;
+    }
     const QPointF c = faceCentre(f);
     const double t = f.turn;
     const double eyeY = c.y() - 1.0;
@@ -1037,9 +1118,11 @@ void paintHairFront(QPainter &p, const Figure &f)
 void paintBeard(QPainter &p, const Figure &f)
 {
     const QPointF c = faceCentre(f);
-    const double t = f.turn;
+    const double t = inProfile(f) ? f.turn * 2.2 : f.turn;
     const QRgb h = f.hairColour;
-    const QPointF m(c.x() + t * 1.2, c.y() + 3.6);
+    const QPointF m = inProfile(f)
+        ? c + QPointF((f.turn > 0 ? 1 : -1) * (faceHalfWidth(f) - 1.4), 3.6)
+        : QPointF(c.x() + t * 1.2, c.y() + 3.6);
     QPainterPath beard;
     switch (f.beard) {
     case Beard::None:
@@ -1092,7 +1175,7 @@ void paintBeard(QPainter &p, const Figure &f)
     }
     // Moustache over the upper lip
     QPainterPath mo;
-    const double ends = f.beard == Beard::Moustache ? 3.4 : 3.0;
+    const double ends = (f.beard == Beard::Moustache ? 3.4 : 3.0) * (inProfile(f) ? 0.7 : 1.0);
     mo.moveTo(m + QPointF(0, -1.3));
     mo.cubicTo(m + QPointF(-1.4, -1.9), m + QPointF(-ends + 0.3, -1.1), m + QPointF(-ends, 0.4));
     mo.cubicTo(m + QPointF(-2, -0.4), m + QPointF(-1, -0.5), m + QPointF(0, -0.5));
