@@ -59,6 +59,7 @@ double sameShapes(const QList<bool> &a, const QList<bool> &b)
     return either ? double(both) / either : 1.0;
 }
 
+#ifdef KELMORA_CARDART
 // Runs the generator into dir; returns its error output when it fails.
 QString runGenerator(const QString &generator, const QString &dir)
 {
@@ -70,6 +71,7 @@ QString runGenerator(const QString &generator, const QString &dir)
         return QString::fromLocal8Bit(process.readAllStandardError());
     return {};
 }
+#endif
 
 template<typename T> T readLe(const QByteArray &bytes, int offset)
 {
