@@ -406,6 +406,14 @@ void paintArm(QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPo
     arm.quadTo(elbow, wrist);
     stroke(p, arm, Ink::Black, 5.4 + 2 * Outline);
     stroke(p, arm, f.sleeve, 5.4);
+    // Slashed bands across the upper sleeve
+    for (double t : {0.22, 0.34}) {
+        const QPointF at = (1 - t) * (1 - t) * shoulder + 2 * (1 - t) * t * elbow + t * t * wrist;
+        const QPointF tangent = 2 * (1 - t) * (elbow - shoulder) + 2 * t * (wrist - elbow);
+        const QPointF across
+            = QPointF(-tangent.y(), tangent.x()) / std::hypot(tangent.x(), tangent.y()) * 2.7;
+        line(p, at - across, at + across, f.trim, 0.9);
+    }
     // Cuff at the wrist, under the hand; a seam where it meets the sleeve
     const QPointF d = wrist - elbow;
     const QPointF u = d / std::hypot(d.x(), d.y());
