@@ -108,7 +108,7 @@ Figure figureFor(Suit suit, int rank)
         case Suit::Clubs:
             return {12, 0.2, -1, Hair::Curls, Auburn, Beard::None, Headdress::Tiara, Yellow,
                 Held::Cornflowers, OtherHand::OnBreast, Yellow, Pattern::Chevrons, Black, Blue,
-                Pattern::Florets, Yellow, Red, Blue, Collar::Ruff, Blue};
+                Pattern::Bands, Yellow, Red, Blue, Collar::Ruff, Blue};
         }
         break;
     default:
