@@ -5,9 +5,12 @@
 // format (palette BMPs, 8 bits a pixel, FISHES2 4 bits), so both the set and the bytes matter.
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -35,6 +38,44 @@ QString fileName(const QString &name, int scale)
     return imageDir + name + (scale == 2 ? QStringLiteral("@2x.bmp") : QStringLiteral(".bmp"));
 }
 
+// Where a picture changes colour: its shapes, whatever colours they are painted in.
+QList<bool> outlines(const QImage &img, const QRect &area)
+{
+    QList<bool> edges;
+    for (int y = area.top(); y < area.bottom(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            edges << (img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c);
+        }
+    }
+    return edges;
+}
+
+// Share of their outlines two pictures have in common: near 1 for one drawing coloured twice.
+double sameShapes(const QList<bool> &a, const QList<bool> &b)
+{
+    qint64 both = 0, either = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either ? double(both) / either : 1.0;
+}
+
+#ifdef KELMORA_CARDART
+// Runs the generator into dir; returns its error output when it fails.
+QString runGenerator(const QString &generator, const QString &dir)
+{
+    QProcess process;
+    process.start(generator, {QStringLiteral("--images"), dir});
+    if (!process.waitForFinished(120000))
+        return QStringLiteral("did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromLocal8Bit(process.readAllStandardError());
+    return {};
+}
+#endif
+
 template<typename T> T readLe(const QByteArray &bytes, int offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
@@ -51,6 +92,8 @@ private slots:
     void pictureFormat();
     void picturesAreDistinct_data();
     void picturesAreDistinct();
+    void courtsAreDifferentDrawings();
+    void generatorIsDeterministic();
 };
 
 void TestCardImages::pictureFormat_data()
@@ -119,6 +162,72 @@ void TestCardImages::picturesAreDistinct()
         seen.insert(hash, name);
     }
     QCOMPARE(seen.size(), pictureNames().size());
+}
+
+void TestCardImages::courtsAreDifferentDrawings()
+{
+    // The pictures at twice the size: at true size the robes' patterns put an edge at nearly
+    // every pixel, which hides how the shapes differ. Inside the figure's frame only.
+    const int scale = 2;
+    const QRect frame(14 * scale, 10 * scale, 44 * scale, 77 * scale);
+    QStringList names;
+    QList<QList<bool>> shapes, mirroredShapes;
+    for (QChar suit : {u'S', u'D', u'C', u'H'}) {
+        for (int rank = 11; rank <= 13; ++rank) {
+            names << suit + QString::number(rank);
+            const QImage image
+                = QImage(fileName(names.last(), scale)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable(names.last()));
+            shapes << outlines(image, frame);
+            // A figure drawn facing the other way is still the same drawing.
+            mirroredShapes << outlines(image.mirrored(true, false), frame);
+        }
+    }
+    for (int i = 0; i < shapes.size(); ++i) {
+        for (int j = i + 1; j < shapes.size(); ++j) {
+            const double likeness
+                = qMax(sameShapes(shapes[i], shapes[j]), sameShapes(shapes[i], mirroredShapes[j]));
+            // One figure recoloured scores above 0.83; our twelve different figures reach 0.72.
+            QVERIFY2(likeness < 0.78,
+                qPrintable(QStringLiteral("%1 and %2 are one drawing in other colours (%3)")
+                               .arg(names[i], names[j])
+                               .arg(likeness, 0, 'f', 3)));
+        }
+    }
+}
+
+void TestCardImages::generatorIsDeterministic()
+{
+#ifndef KELMORA_CARDART
+    QSKIP("built without the card-art generator");
+#else
+    // Two runs in fresh processes (hash seeds, allocation order differ) must write the same
+    // bytes, and those are the committed pictures: a diff of them always means a drawing change.
+    QTemporaryDir first, second;
+    QVERIFY(first.isValid() && second.isValid());
+    QString failure = runGenerator(QStringLiteral(KELMORA_CARDART), first.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    failure = runGenerator(QStringLiteral(KELMORA_CARDART), second.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    const QStringList written
+        = QDir(first.path()).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+    QCOMPARE(written, QDir(imageDir).entryList({QStringLiteral("*.bmp")}, QDir::Files));
+    QCOMPARE(written.size(), 2 * pictureNames().size());
+    for (const QString &file : written) {
+        auto bytes = [&file](const QString &dir) {
+            QFile f(dir + QLatin1Char('/') + file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray once = bytes(first.path());
+        QVERIFY2(!once.isEmpty(), qPrintable(file));
+        QVERIFY2(once == bytes(second.path()),
+            qPrintable(file + QStringLiteral(" differs between runs")));
+        QVERIFY2(once == bytes(imageDir),
+            qPrintable(
+                file + QStringLiteral(" is not what the generator draws: run the art target")));
+    }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCardImages)

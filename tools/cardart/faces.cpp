@@ -52,6 +52,10 @@ void paintSuit(QPainter &p, Suit suit, QPointF centre, double size, bool upsideD
 
 namespace {
 
+// Corner index: bold enough to read at a glance at true size, the "10" condensed to fit.
+constexpr double IndexScale = 1.25;
+constexpr double IndexCentre = 6.5;
+
 void paintIndex(QPainter &p, Suit suit, int rank)
 {
     const QRgb colour = suitColour(suit);
@@ -61,14 +65,16 @@ void paintIndex(QPainter &p, Suit suit, int rank)
             p.translate(CardWidth, CardHeight);
             p.rotate(180);
         }
-        const double w = rankWidth(rank);
+        const double squeeze = rank == 10 ? 0.86 : 1.0;
+        const double w = rankWidth(rank) * IndexScale * squeeze;
         p.save();
-        p.translate(6 - w / 2, 3);
+        p.translate(IndexCentre - w / 2, 2.6);
+        p.scale(IndexScale * squeeze, IndexScale);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(colour));
-        p.drawPath(rankOutline(rank, 1.6));
+        p.drawPath(rankOutline(rank, rank == 10 ? 1.75 : 1.6));
         p.restore();
-        paintSuit(p, suit, QPointF(6, 16.5), 7, false, colour);
+        paintSuit(p, suit, QPointF(IndexCentre, 20), 8.5, false, colour);
         p.restore();
     }
 }
@@ -79,11 +85,15 @@ struct Pip
     double y;
 };
 
+constexpr double PipSize = 13.5;
+
+// The usual layouts: two columns of up to four rows, with the odd pips on the centre line.
 QList<Pip> pipLayout(int rank)
 {
     const double l = 21.5, c = 35.5, r = 49.5;
-    const double top = 16.5, bottom = 79.5, mid = 48;
-    const double q1 = 37.5, q2 = 58.5;
+    const double top = 17.5, bottom = 78.5, mid = (top + bottom) / 2;
+    const double q1 = top + (bottom - top) / 3, q2 = bottom - (bottom - top) / 3;
+    const double upper = (top + mid) / 2, lower = (mid + bottom) / 2;
     switch (rank) {
     case 2:
         return {{c, top}, {c, bottom}};
@@ -96,16 +106,16 @@ QList<Pip> pipLayout(int rank)
     case 6:
         return {{l, top}, {r, top}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}};
     case 7:
-        return {{l, top}, {r, top}, {c, 32.5}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}};
+        return {{l, top}, {r, top}, {c, upper}, {l, mid}, {r, mid}, {l, bottom}, {r, bottom}};
     case 8:
-        return {
-            {l, top}, {r, top}, {c, 32.5}, {l, mid}, {r, mid}, {c, 63.5}, {l, bottom}, {r, bottom}};
+        return {{l, top}, {r, top}, {c, upper}, {l, mid}, {r, mid}, {c, lower}, {l, bottom},
+            {r, bottom}};
     case 9:
         return {{l, top}, {r, top}, {l, q1}, {r, q1}, {c, mid}, {l, q2}, {r, q2}, {l, bottom},
             {r, bottom}};
     case 10:
-        return {{l, top}, {r, top}, {c, 27}, {l, q1}, {r, q1}, {l, q2}, {r, q2}, {c, 69},
-            {l, bottom}, {r, bottom}};
+        return {{l, top}, {r, top}, {c, (top + q1) / 2}, {l, q1}, {r, q1}, {l, q2}, {r, q2},
+            {c, (q2 + bottom) / 2}, {l, bottom}, {r, bottom}};
     default:
         return {};
     }
@@ -149,7 +159,7 @@ QImage drawFace(Suit suit, int rank, int scale)
         paintAce(*p, suit);
     } else if (rank <= 10) {
         for (const Pip &pip : pipLayout(rank))
-            paintSuit(*p, suit, QPointF(pip.x, pip.y), 11, pip.y > 48.5, suitColour(suit));
+            paintSuit(*p, suit, QPointF(pip.x, pip.y), PipSize, pip.y > 48.5, suitColour(suit));
     } else {
         paintCourt(*p, suit, rank);
     }

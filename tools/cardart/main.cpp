@@ -55,7 +55,8 @@ QList<Picture> drawAll()
 
 QImage indexed(const Picture &pic, int k)
 {
-    return quantize(pic.rgb[k], pic.small ? smallPalette() : mainPalette());
+    const QImage &rgb = pic.rgb[k];
+    return quantize(rgb, pic.small ? smallPalette() : paletteFor(rgb));
 }
 
 bool save(const QImage &img, const QString &path)

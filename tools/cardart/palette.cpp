@@ -5,17 +5,12 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
-
-QRgb mix(QRgb a, QRgb b, double t)
-{
-    auto ch = [t](int x, int y) {
-        return qBound(0, qRound(x + (y - x) * t), 255);
-    };
-    return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
-}
 
 int distance(QRgb a, QRgb b)
 {
@@ -26,89 +21,147 @@ int distance(QRgb a, QRgb b)
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
 }
 
-void addUnique(QList<QRgb> &list, QRgb c, int minDistance)
+struct Tone
 {
-    if (list.size() >= 256)
-        return;
-    for (QRgb e : list) {
-        if (distance(e, c) < minDistance)
-            return;
-    }
-    list.append(c);
-}
-
-const QList<QRgb> keys = {
-    Ink::White,
-    Ink::Window,
-    Ink::Black,
-    Ink::Border,
-    Ink::Red,
-    Ink::DarkRed,
-    Ink::Blue,
-    Ink::Navy,
-    Ink::LightBlue,
-    Ink::Yellow,
-    Ink::Gold,
-    Ink::Skin,
-    Ink::SkinShade,
-    Ink::Brown,
-    Ink::Green,
-    Ink::DarkGreen,
-    Ink::LightGreen,
-    Ink::Sky,
-    Ink::Sea,
-    Ink::Sand,
-    Ink::Orange,
-    Ink::Pink,
-    Ink::Teal,
-    Ink::Grey,
-    Ink::LightGrey,
-    Ink::DarkGrey,
-    Ink::Steel,
-    Ink::Cream,
-    Ink::Purple,
+    QRgb rgb;
+    qint64 count;
 };
 
-QList<QRgb> buildMain()
+int channel(QRgb c, int ch)
 {
-    QList<QRgb> p;
-    for (QRgb k : keys)
-        p.append(k);
-    // Edges against the white card ground are by far the most common, then against black ink.
-    const QList<QRgb> inks = {Ink::Black, Ink::Red, Ink::Border, Ink::Blue};
-    for (QRgb k : inks) {
-        for (int i = 1; i < 10; ++i)
-            addUnique(p, mix(Ink::White, k, i / 10.0), 20);
-    }
-    for (int i = 0; i < 32; ++i)
-        addUnique(p, mix(Ink::Black, Ink::White, i / 31.0), 20);
-    for (QRgb k : keys) {
-        for (int i = 1; i < 5; ++i)
-            addUnique(p, mix(Ink::White, k, i / 5.0), 60);
-    }
-    for (QRgb k : keys) {
-        for (int i = 1; i < 3; ++i)
-            addUnique(p, mix(k, Ink::Black, i / 3.0), 60);
-    }
-    // Whatever room is left goes to a coarse colour cube, for edges between two colours.
-    for (int minD : {1200, 600, 300, 100, 0}) {
-        for (int r = 0; r < 6; ++r) {
-            for (int g = 0; g < 6; ++g) {
-                for (int b = 0; b < 6; ++b)
-                    addUnique(p, qRgb(r * 51, g * 51, b * 51), minD);
-            }
+    return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+}
+
+constexpr int channelWeight[3] = {3, 4, 2};
+
+// Tones [begin, end) of one box of the median cut.
+struct Box
+{
+    int begin;
+    int end;
+    qint64 pixels = 0;
+    int widestChannel = 0;
+    qint64 spread = 0; // weighted extent along that channel, times the pixels it holds
+};
+
+Box measure(const std::vector<Tone> &tones, int begin, int end)
+{
+    Box box {begin, end};
+    int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+    for (int i = begin; i < end; ++i) {
+        box.pixels += tones[i].count;
+        for (int ch = 0; ch < 3; ++ch) {
+            lo[ch] = std::min(lo[ch], channel(tones[i].rgb, ch));
+            hi[ch] = std::max(hi[ch], channel(tones[i].rgb, ch));
         }
     }
-    while (p.size() < 256)
-        p.append(Ink::White);
-    return p;
+    qint64 widest = -1;
+    for (int ch = 0; ch < 3; ++ch) {
+        const qint64 extent = qint64(hi[ch] - lo[ch]) * channelWeight[ch];
+        if (extent > widest) {
+            widest = extent;
+            box.widestChannel = ch;
+        }
+    }
+    // Rare edge tones still deserve entries of their own, so spread counts more than weight.
+    box.spread
+        = end - begin > 1 ? widest * widest * (1 + qint64(std::sqrt(double(box.pixels)))) : 0;
+    return box;
+}
+
+QRgb average(const std::vector<Tone> &tones, const Box &box)
+{
+    qint64 sum[3] = {0, 0, 0};
+    for (int i = box.begin; i < box.end; ++i) {
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] += channel(tones[i].rgb, ch) * tones[i].count;
+    }
+    auto mean = [&](int ch) {
+        return int((sum[ch] + box.pixels / 2) / box.pixels);
+    };
+    return qRgb(mean(0), mean(1), mean(2));
+}
+
+// Splits the tones into at most `entries` boxes and returns one colour for each.
+QList<QRgb> medianCut(std::vector<Tone> tones, int entries)
+{
+    QList<QRgb> out;
+    if (tones.empty() || entries <= 0)
+        return out;
+    if (int(tones.size()) <= entries) {
+        for (const Tone &t : tones)
+            out.append(t.rgb);
+        return out;
+    }
+    std::vector<Box> boxes {measure(tones, 0, int(tones.size()))};
+    while (int(boxes.size()) < entries) {
+        // The first of the boxes with the largest spread, so ties always go the same way
+        auto it = std::max_element(boxes.begin(), boxes.end(),
+            [](const Box &a, const Box &b) { return a.spread < b.spread; });
+        if (it->spread == 0)
+            break;
+        const Box box = *it;
+        const int ch = box.widestChannel;
+        std::sort(
+            tones.begin() + box.begin, tones.begin() + box.end, [ch](const Tone &a, const Tone &b) {
+                const int ca = channel(a.rgb, ch), cb = channel(b.rgb, ch);
+                return ca != cb ? ca < cb : a.rgb < b.rgb;
+            });
+        qint64 seen = 0;
+        int cut = box.begin + 1;
+        for (int i = box.begin; i < box.end - 1; ++i) {
+            seen += tones[i].count;
+            cut = i + 1;
+            if (2 * seen >= box.pixels)
+                break;
+        }
+        *it = measure(tones, box.begin, cut);
+        boxes.push_back(measure(tones, cut, box.end));
+    }
+    std::sort(
+        boxes.begin(), boxes.end(), [](const Box &a, const Box &b) { return a.begin < b.begin; });
+    for (const Box &box : boxes)
+        out.append(average(tones, box));
+    return out;
 }
 
 } // namespace
 
-const QList<QRgb> &mainPalette()
+QList<QRgb> paletteFor(const QImage &rgb)
 {
-    static const QList<QRgb> palette = buildMain();
+    const QImage src = rgb.convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> pixels;
+    pixels.reserve(size_t(src.width()) * src.height());
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        for (int x = 0; x < src.width(); ++x)
+            pixels.push_back(in[x] | 0xff000000);
+    }
+    std::sort(pixels.begin(), pixels.end());
+    std::vector<Tone> tones;
+    for (QRgb c : pixels) {
+        if (tones.empty() || tones.back().rgb != c)
+            tones.push_back({c, 0});
+        ++tones.back().count;
+    }
+
+    // Flat areas keep their exact colour: every tone that covers a patch of its own is pinned.
+    std::vector<Tone> byCount = tones;
+    std::stable_sort(byCount.begin(), byCount.end(),
+        [](const Tone &a, const Tone &b) { return a.count > b.count; });
+    const qint64 patch = qMax<qint64>(6, qint64(pixels.size()) / 1200);
+    QList<QRgb> palette;
+    std::vector<Tone> rest;
+    for (const Tone &t : byCount) {
+        if (palette.size() < 96 && t.count >= patch)
+            palette.append(t.rgb);
+        else
+            rest.push_back(t);
+    }
+    std::sort(rest.begin(), rest.end(), [](const Tone &a, const Tone &b) { return a.rgb < b.rgb; });
+    palette += medianCut(rest, 256 - int(palette.size()));
+    while (palette.size() < 256)
+        palette.append(palette.isEmpty() ? Ink::White : palette.first());
     return palette;
 }
 
@@ -150,6 +203,7 @@ QImage quantize(const QImage &rgb, const QList<QRgb> &palette)
             const QRgb c = in[x] | 0xff000000;
             auto it = cache.constFind(c);
             if (it == cache.constEnd()) {
+                // The first of equally near entries wins, whatever order the cache fills in.
                 int best = 0;
                 int bestD = distance(c, palette[0]);
                 for (int i = 1; i < palette.size() && bestD > 0; ++i) {

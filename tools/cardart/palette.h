@@ -7,8 +7,7 @@
 #include <QImage>
 #include <QList>
 
-// Every flat colour the pictures use. They are the first entries of the fixed palette, so a
-// flat area always maps to itself; the rest of the palette holds ramps for antialiased edges.
+// The flat colours the pictures are drawn in.
 namespace Ink {
 inline constexpr QRgb White = 0xffffffff;
 inline constexpr QRgb Window = 0xfff0f0f0;
@@ -39,12 +38,17 @@ inline constexpr QRgb DarkGrey = 0xff505050;
 inline constexpr QRgb Steel = 0xffa0aab4;
 inline constexpr QRgb Cream = 0xfffaf0d2;
 inline constexpr QRgb Purple = 0xff643296;
+inline constexpr QRgb Auburn = 0xffa0461e;
+inline constexpr QRgb Silver = 0xffdcdcdc;
+inline constexpr QRgb Ivory = 0xfffff8e6;
+inline constexpr QRgb Lip = 0xffc03040;
 } // namespace Ink
 
-// The full 256-entry palette used by all 8-bit pictures.
-const QList<QRgb> &mainPalette();
+// A 256-entry palette drawn up for one picture: its flat colours exactly, then the in-between
+// tones of its antialiased edges, found by a median cut. Deterministic for a given picture.
+QList<QRgb> paletteFor(const QImage &rgb);
 // The 16 colours of the 4-bit picture; drawing for it sticks to these.
 const QList<QRgb> &smallPalette();
 
-// Nearest-colour mapping into a fixed palette, no dithering: stable and clean on flat areas.
+// Nearest-colour mapping into a palette, no dithering: stable and clean on flat areas.
 QImage quantize(const QImage &rgb, const QList<QRgb> &palette);
