@@ -238,6 +238,10 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y)
             X += target->Left();
             Y += target->Top();
         }
+        // Near the right or bottom edge the heart would lie mostly outside the window or under
+        // the status bar, out of the player's reach: it moves in just far enough to lie whole.
+        X = std::max(0, std::min(X, width() - h->Width()));
+        Y = std::max(0, std::min(Y, StatusBar1->y() - h->Height()));
         h->SetBounds(X, Y, h->Width(), h->Height());
         HeartPlaced[v] = false;
         for (int t = 1; t <= 13; ++t) {
