@@ -398,7 +398,8 @@ void TestHint::failureLeavesTheHeartWhereItWas()
     QPoint paintedWhenReported(-1, -1);
     TMessageBox::SetHandler([&](const QString &, const QString &text) {
         m_system->messages << text;
-        paintedWhenReported = log.positions.last();
+        if (!log.positions.isEmpty())
+            paintedWhenReported = log.positions.last();
     });
 
     QTest::mouseClick(form.HintBtn, Qt::LeftButton);
