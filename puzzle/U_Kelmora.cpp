@@ -15,12 +15,50 @@
 #include "platform/TApplication.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// Puts a gliding card back where it started when a failure cuts the hint short, and shows it
+// there before the failure is reported.
+class GlideRollback
+{
+public:
+    explicit GlideRollback(TCard *card)
+        : m_card(card)
+        , m_start(card->pos())
+        , m_failures(std::uncaught_exceptions())
+    { }
+    GlideRollback(const GlideRollback &) = delete;
+    GlideRollback &operator=(const GlideRollback &) = delete;
+
+    ~GlideRollback()
+    {
+        if (!m_card || std::uncaught_exceptions() <= m_failures)
+            return;
+        try {
+            m_card->SetBounds(m_start.x(), m_start.y(), m_card->Width(), m_card->Height());
+            m_card->Repaint();
+        } catch (...) {
+            // The failure already on its way is the one to report.
+        }
+    }
+
+private:
+    QPointer<TCard> m_card;
+    QPoint m_start;
+    int m_failures;
+};
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : TForm(parent)
@@ -203,6 +241,10 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y)
             X += target->Left();
             Y += target->Top();
         }
+        // Near the right or bottom edge the heart would lie mostly outside the window or under
+        // the status bar, out of the player's reach: it moves in just far enough to lie whole.
+        X = std::max(0, std::min(X, width() - h->Width()));
+        Y = std::max(0, std::min(Y, StatusBar1->y() - h->Height()));
         h->SetBounds(X, Y, h->Width(), h->Height());
         HeartPlaced[v] = false;
         for (int t = 1; t <= 13; ++t) {
@@ -237,15 +279,17 @@ void TForm1::AnimateHint(int h, int s)
     TCard *card = HeartCards[h];
     TCard *spade = SpadeCards[s];
     const QPoint start(card->Left(), card->Top());
+    const GlideRollback rollback(card);
     const double t0 = Platform::Now();
-    const int dist = std::abs(spade->Left() - card->Left()) + std::abs(spade->Top() - card->Top());
-    SlideCardTo(card, QPoint(spade->Left(), spade->Top() + 20));
+    const QPoint rest(spade->Left(), spade->Top() + 20);
+    const int dist = std::abs(rest.x() - card->Left()) + std::abs(rest.y() - card->Top());
+    SlideCardTo(card, rest);
     const float elapsed = static_cast<float>((Platform::Now() - t0) * Platform::SecsPerDay);
-    if (elapsed > 0 && dist > 0) {
+    // Timed by its own length, not by the spade's corner. A glide of fewer than a handful of
+    // steps (none at all for a heart already lying where it rests) is too short to time.
+    if (elapsed > 0 && dist >= MinTimedSteps * SlideStep) {
         const double step = std::trunc(double(SlideStep) * double(elapsed) * 250.0 / dist);
-        if (!(step >= std::numeric_limits<qint32>::min() && step <= std::numeric_limits<qint32>::max()))
-            throw ERangeError();
-        SlideStep = static_cast<qint32>(step);
+        SlideStep = static_cast<qint32>(std::clamp(step, 1.0, double(MaxSlideStep)));
     }
     if (SlideStep == 0)
         SlideStep = 1;

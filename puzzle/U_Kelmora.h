@@ -43,6 +43,10 @@ public:
     TValueArray<TCard *> HeartCards;
     TValueArray<bool> HeartPlaced;
     qint32 SlideStep = 0;
+    // A glide shorter than this many steps does not set the speed; no speed makes a step longer
+    // than MaxSlideStep pixels, so even a glide timed by a stalled clock still glides.
+    static constexpr int MinTimedSteps = 5;
+    static constexpr qint32 MaxSlideStep = 32;
     bool HintsUsed = false;
 
     void FormCreate(QObject *Sender);

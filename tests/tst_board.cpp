@@ -35,6 +35,21 @@ static int countPairings(int heart, QList<bool> &spadeTaken)
     return found;
 }
 
+// Notes every child that any object is given, in the order they come.
+class ChildArrivals : public QObject
+{
+public:
+    QList<QObject *> children;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded)
+            children << static_cast<QChildEvent *>(event)->child();
+        return false;
+    }
+};
+
 class TestBoard : public QObject
 {
     Q_OBJECT
@@ -84,15 +99,20 @@ private slots:
 
     void cardsAreMadeSpadeThenHeartInValueOrder()
     {
+        // ResetBoard raises the hearts over the spades, so the stacking no longer shows which of
+        // a pair came first; the window's children are watched as they arrive instead.
+        ChildArrivals arrivals;
+        qApp->installEventFilter(&arrivals);
         TForm1 form;
-        QList<TCard *> made;
-        for (QObject *child : form.children())
-            if (auto *card = qobject_cast<TCard *>(child))
-                made << card;
-        QCOMPARE(made.size(), 26);
-        // ResetBoard raised the hearts; the spades keep their creation order beneath them.
-        for (int s = 1; s <= 13; ++s)
-            QCOMPARE(made[s - 1], form.SpadeCards[s]);
+        qApp->removeEventFilter(&arrivals);
+        QList<QObject *> made;
+        for (QObject *child : std::as_const(arrivals.children))
+            if (form.children().contains(child) && qobject_cast<TCard *>(child))
+                made << child;
+        QList<QObject *> expected;
+        for (int i = 1; i <= 13; ++i)
+            expected << form.SpadeCards[i] << form.HeartCards[i];
+        QCOMPARE(made, expected);
     }
 
     void layoutAsThePlayerSeesIt()

@@ -22,11 +22,18 @@ namespace {
 
 enum Route { UnderPointer, Grab };
 enum Where { OnSpadeStrip, AtPoint, OnHintButton, OnStatusBar, Outside, WherePressed };
-enum Outcome { Unchanged, LooseAtPointer, RestsOnSpade };
+enum Outcome { Unchanged, LooseAtPointer, RestsOnSpade, LooseMovedIn };
 
 QPoint spadeStrip(const TForm1 &form, int s)
 {
     return form.SpadeCards[s]->pos() + QPoint(35, 10);
+}
+
+// Negative coordinates count back from the window's right edge and from the status bar's top.
+QPoint fromEdges(const TForm1 &form, QPoint p)
+{
+    return {
+        p.x() < 0 ? form.width() + p.x() : p.x(), p.y() < 0 ? form.StatusBar1->y() + p.y() : p.y()};
 }
 
 QList<TCard *> stacking(const TForm1 &form)
@@ -83,6 +90,8 @@ private slots:
 
     void drop_data();
     void drop();
+    void shrinkingMovesNothing_data();
+    void shrinkingMovesNothing();
     void escapeCancels();
     void otherButtonsStartNothing_data();
     void otherButtonsStartNothing();
@@ -166,17 +175,18 @@ void TestDrag::drop_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("beeps");
     QTest::addColumn<int>("route");
+    QTest::addColumn<QPoint>("lands"); // where a heart moved in to fit comes to lie
 
     const QList<QPoint> none;
     const QList<QPoint> eightOnOne {{8, 1}};
     const auto row = [](const char *name, const QList<QPoint> &setup, int heart, Where where,
-                         int spade, QPoint point, Outcome outcome, int beeps) {
+                         int spade, QPoint point, Outcome outcome, int beeps, QPoint lands = {}) {
         for (Route route : {UnderPointer, Grab}) {
             if (route == UnderPointer && (where == Outside || where == WherePressed))
                 continue; // only the pressed heart sees these
             QTest::addRow("%s, %s", name, route == Grab ? "to pressed heart" : "to widget under")
                 << setup << heart << int(where) << spade << point << int(outcome) << beeps
-                << int(route);
+                << int(route) << lands;
         }
     };
     row("8 on spade 1", none, 8, OnSpadeStrip, 1, {}, RestsOnSpade, 0);
@@ -185,9 +195,20 @@ void TestDrag::drop_data()
     row("3 on spade 1 taken by 8", eightOnOne, 3, OnSpadeStrip, 1, {}, Unchanged, 1);
     row("8 on its own spade", eightOnOne, 8, OnSpadeStrip, 1, {}, Unchanged, 1);
     row("1 from spade 3 to spade 8", {{1, 3}}, 1, OnSpadeStrip, 8, {}, RestsOnSpade, 0);
-    row("8 from spade 1 to background", eightOnOne, 8, AtPoint, 0, {700, 400}, LooseAtPointer, 0);
+    row("8 from spade 1 to background", eightOnOne, 8, AtPoint, 0, {700, 300}, LooseAtPointer, 0);
     row("2 onto 8 resting on spade 1", eightOnOne, 2, AtPoint, 0, {40, 80}, LooseAtPointer, 0);
     row("5 onto heart 1 in the fan", none, 5, AtPoint, 0, {20, 360}, LooseAtPointer, 0);
+    // A loose heart lies whole inside the window, above the status bar, within the player's reach.
+    row("8 from spade 1 reaching under the status bar", eightOnOne, 8, AtPoint, 0, {700, 400},
+        LooseMovedIn, 0, {700, -96});
+    row("13 into the bottom-right corner", none, 13, AtPoint, 0, {-1, -1}, LooseMovedIn, 0,
+        {-71, -96});
+    row("5 to the right edge", none, 5, AtPoint, 0, {-20, 100}, LooseMovedIn, 0, {-71, 100});
+    row("2 just above the status bar", eightOnOne, 2, AtPoint, 0, {150, -1}, LooseMovedIn, 0,
+        {150, -96});
+    row("6 filling the corner exactly", none, 6, AtPoint, 0, {-71, -96}, LooseAtPointer, 0);
+    row("6 a pixel past the corner", none, 6, AtPoint, 0, {-70, -95}, LooseMovedIn, 0, {-71, -96});
+    row("13 onto itself low down", none, 13, AtPoint, 0, {670, 415}, LooseMovedIn, 0, {670, -96});
     row("8 pressed and released in place", eightOnOne, 8, WherePressed, 0, {}, LooseAtPointer, 0);
     row("13 pressed and released in place", none, 13, WherePressed, 0, {}, LooseAtPointer, 0);
     row("8 on the Hint button", eightOnOne, 8, OnHintButton, 0, {}, Unchanged, 0);
@@ -207,6 +228,7 @@ void TestDrag::drop()
     QFETCH(int, outcome);
     QFETCH(int, beeps);
     QFETCH(int, route);
+    QFETCH(QPoint, lands);
 
     TForm1 &form = *m_form;
     for (QPoint pair : setup) {
@@ -219,7 +241,7 @@ void TestDrag::drop()
     TCard *card = form.HeartCards[heart];
     const QPoint from = visiblePoint(&form, card);
     QVERIFY(from.x() >= 0);
-    QPoint to = point;
+    QPoint to = fromEdges(form, point);
     switch (where) {
     case OnSpadeStrip:
         to = spadeStrip(form, spade);
@@ -259,6 +281,8 @@ void TestDrag::drop()
     }
     if (outcome == LooseAtPointer)
         expected.hearts[heart - 1] = to;
+    if (outcome == LooseMovedIn)
+        expected.hearts[heart - 1] = fromEdges(form, lands);
     if (outcome == RestsOnSpade) {
         expected.paired[spade] = heart;
         expected.hearts[heart - 1] = spadeStart(spade) + QPoint(0, 20);
@@ -278,6 +302,43 @@ void TestDrag::drop()
         if (form.PairedHeart[s] == 0)
             QVERIFY(form.SpadeCards[s]->pos() + QPoint(0, 20) != form.HeartCards[heart]->pos());
     }
+}
+
+void TestDrag::shrinkingMovesNothing_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::newRow("to widget under") << int(UnderPointer);
+    QTest::newRow("to pressed heart") << int(Grab);
+}
+
+void TestDrag::shrinkingMovesNothing()
+{
+    QFETCH(int, route);
+    TForm1 &form = *m_form;
+    TCard *loose = form.HeartCards[13];
+    dragHeart(loose, visiblePoint(&form, loose), {780, 300}, Route(route));
+    QCOMPARE(loose->pos(), QPoint(780, 300));
+    const Board before = snapshot(form);
+    const QSize size = form.size();
+
+    form.resize(500, 300);
+    QTRY_COMPARE(form.size(), QSize(500, 300));
+    QCOMPARE(snapshot(form).hearts, before.hearts);
+    QCOMPARE(snapshot(form).spades, before.spades);
+
+    // In the smaller window a drop in its corner is moved in to fit what is left of it.
+    TCard *heart = form.HeartCards[1];
+    const QPoint corner(499, form.StatusBar1->y() - 1);
+    QCOMPARE(topAt(&form, corner), &form);
+    dragHeart(heart, visiblePoint(&form, heart), corner, Route(route));
+    QCOMPARE(heart->pos(), QPoint(500 - 71, form.StatusBar1->y() - 96));
+
+    form.resize(size);
+    QTRY_COMPARE(form.size(), size);
+    QCOMPARE(loose->pos(), QPoint(780, 300));
+    QCOMPARE(topAt(&form, loose->geometry().center()), loose);
+    const QString error = boardRuleBroken(form);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestDrag::escapeCancels()
@@ -433,8 +494,8 @@ void TestDrag::completion()
     form.HintsUsed = hintsUsed;
     // Something off the start position, so the reset has work to do.
     TCard *stray = form.HeartCards[2];
-    dragHeart(stray, visiblePoint(&form, stray), {700, 400}, UnderPointer);
-    QCOMPARE(stray->pos(), QPoint(700, 400));
+    dragHeart(stray, visiblePoint(&form, stray), {700, 300}, UnderPointer);
+    QCOMPARE(stray->pos(), QPoint(700, 300));
 
     const TAssignment solution = form.SolutionHeart;
     for (int s = 1; s <= 13; ++s) {

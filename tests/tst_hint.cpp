@@ -10,6 +10,7 @@
 #include "cards/UCardComponentV2.h"
 #include "platform/Clock.h"
 #include "platform/DragManager.h"
+#include "platform/MessageBox.h"
 #include "platform/Sleep.h"
 #include "puzzle/U_Kelmora.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -96,11 +98,17 @@ private slots:
     void hint();
     void calibration_data();
     void calibration();
+    void hintBesideItsRestingPlace_data();
+    void hintBesideItsRestingPlace();
+    void failureLeavesTheHeartWhereItWas_data();
+    void failureLeavesTheHeartWhereItWas();
     void finishAfterHint();
     void inputDuringHintWaits();
 
 private:
     void place(int h, int s);
+    // Drags heart h to window point `to`, off any spade, and checks that it lies there.
+    void dropLoose(int h, QPoint to);
     // Sleeps go through the fake clock as before, and are also noted in the log.
     void watch(TCard *heart, GlideLog &log);
 
@@ -136,6 +144,21 @@ void TestHint::place(int h, int s)
     QCOMPARE(form.PairedHeart[s], h);
 }
 
+void TestHint::dropLoose(int h, QPoint to)
+{
+    TForm1 &form = *m_form;
+    TCard *heart = form.HeartCards[h];
+    const QPoint from = visiblePoint(&form, heart);
+    QVERIFY(from.x() >= 0);
+    QWidget *target = topAt(&form, to);
+    auto *card = qobject_cast<TCard *>(target);
+    QVERIFY(!card || card->Suit() != Spades);
+    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(&form, from));
+    QTest::mouseMove(target, target->mapFrom(&form, to));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(&form, to));
+    QCOMPARE(heart->pos(), to);
+}
+
 void TestHint::watch(TCard *heart, GlideLog &log)
 {
     heart->OnPaint = [heart, &log](QObject *) {
@@ -160,16 +183,20 @@ void TestHint::hint_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<int>("stepAfter");
 
-    // 160 frames of 1/60 s over 660 px: 4 * 2.667 * 250 / 660 = 4.04.
+    // Steps of 4 px, one per frame of 1/60 s, keep the speed: 160 frames over the 640 px the
+    // heart glides, 4 * 2.667 * 250 / 640 = 4.17.
     QTest::newRow("fresh board") << QList<QPoint>() << 8 << QPoint(355, 325) << QPoint(10, 30) << 4;
-    // 82 frames over 351 px: 3.89.
+    // 82 frames over 331 px: 4.13.
     QTest::newRow("8 on spade 1") << QList<QPoint> {{8, 1}} << 2 << QPoint(55, 325)
-                                  << QPoint(91, 30) << 3;
+                                  << QPoint(91, 30) << 4;
+    // Spade 1's heart rests on spade 8, so the first empty spade whose heart is loose is spade 2.
+    QTest::newRow("8 on spade 8") << QList<QPoint> {{8, 8}} << 2 << QPoint(55, 325)
+                                  << QPoint(91, 30) << 4;
     // No loose heart belongs on an empty spade: 8 leaves spade 8 for spade 1; 35 frames over
-    // 160 px: 3.65.
+    // 140 px: 4.17.
     QTest::newRow("solution heart resting elsewhere")
         << QList<QPoint> {{7, 2}, {6, 3}, {5, 4}, {4, 5}, {3, 6}, {9, 7}, {8, 8}} << 8
-        << QPoint(10, 170) << QPoint(10, 30) << 3;
+        << QPoint(10, 170) << QPoint(10, 30) << 4;
 }
 
 void TestHint::hint()
@@ -221,17 +248,26 @@ void TestHint::calibration_data()
     QTest::addColumn<double>("elapsed"); // seconds the first glide takes by the clock
     QTest::addColumn<int>("stepAfter");
 
-    const QPoint fan(355, 325); // 660 px from spade 1
-    QTest::newRow("4.04 truncates to 4") << 4 << fan << 2.667 << 4;
-    QTest::newRow("1.52 truncates to 1") << 4 << fan << 1.0 << 1;
-    QTest::newRow("0.76 becomes 1") << 4 << fan << 0.5 << 1;
-    QTest::newRow("10.6 truncates to 10") << 4 << fan << 7.0 << 10;
-    QTest::newRow("from 3 px: 2.27 to 2") << 3 << fan << 2.0 << 2;
+    const QPoint fan(355, 325); // a glide of 640 px to spade 1's resting place
+    const double frame = 1 / 60.0;
+    QTest::newRow("4.17 truncates to 4") << 4 << fan << 2.667 << 4;
+    QTest::newRow("1.56 truncates to 1") << 4 << fan << 1.0 << 1;
+    QTest::newRow("0.78 becomes 1") << 4 << fan << 0.5 << 1;
+    QTest::newRow("10.9 truncates to 10") << 4 << fan << 7.0 << 10;
+    QTest::newRow("from 3 px: 2.34 to 2") << 3 << fan << 2.0 << 2;
     QTest::newRow("no time passed keeps 4") << 4 << fan << 0.0 << 4;
     QTest::newRow("no time passed keeps 9") << 9 << fan << 0.0 << 9;
     QTest::newRow("clock going back keeps 4") << 4 << fan << -1.0 << 4;
-    QTest::newRow("no distance keeps 4") << 4 << QPoint(10, 10) << 1.0 << 4;
-    QTest::newRow("20 px in 2 s: 100") << 4 << QPoint(10, 30) << 2.0 << 100;
+    // The spade's own corner is 20 px from where the heart comes to rest: 5 frames, 4.17.
+    QTest::newRow("20 px from the corner keeps 4") << 4 << QPoint(10, 10) << 5 * frame << 4;
+    // A heart already lying where it would rest does not glide; timing that would give 0.83.
+    QTest::newRow("no glide keeps 4") << 4 << QPoint(10, 30) << frame << 4;
+    // One frame for 1 px is no speed to go by (16.7 times 4 px per step).
+    QTest::newRow("1 px across keeps 4") << 4 << QPoint(11, 30) << frame << 4;
+    QTest::newRow("1 px down keeps 7") << 7 << QPoint(10, 29) << frame << 7;
+    // A clock that stalled for a minute mid-glide gives 93.75; even so each step stays short.
+    QTest::newRow("a stalled minute is bounded") << 4 << fan << 60.0 << 32;
+    QTest::newRow("a stalled day is bounded") << 4 << fan << 86400.0 << 32;
 }
 
 void TestHint::calibration()
@@ -280,6 +316,111 @@ void TestHint::calibration()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
+void TestHint::hintBesideItsRestingPlace_data()
+{
+    QTest::addColumn<QPoint>("lying"); // where heart 8 is put down loose
+
+    QTest::newRow("where it would rest") << QPoint(10, 30);
+    QTest::newRow("1 px below") << QPoint(10, 31);
+    QTest::newRow("1 px to the right") << QPoint(11, 30);
+}
+
+// Heart 8 dropped loose onto heart 13 lying over spade 1, then heart 13 taken away: the hint
+// glides heart 8 by a pixel or not at all, again and again, and the speed must not drift.
+void TestHint::hintBesideItsRestingPlace()
+{
+    QFETCH(QPoint, lying);
+    TForm1 &form = *m_form;
+    dropLoose(13, {5, 5});
+    dropLoose(8, lying);
+    dropLoose(13, {700, 250});
+    if (QTest::currentTestFailed())
+        return;
+    TCard *heart = form.HeartCards[8];
+    const Board before = snapshot(form);
+
+    for (int press = 1; press <= 13; ++press) {
+        QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+        QCoreApplication::processEvents(); // a failure's report is queued
+        QVERIFY2(m_system->messages.isEmpty(), qPrintable(m_system->messages.join(u'\n')));
+        QCOMPARE(form.SlideStep, 4);
+        QCOMPARE(heart->pos(), lying);
+    }
+    QVERIFY(form.HintsUsed);
+    const Board after = snapshot(form);
+    QCOMPARE(after.cards, before.cards);
+    QVERIFY(after.placed == before.placed);
+
+    // A glide of ordinary length afterwards goes at the speed the first one had.
+    dropLoose(8, {355, 250});
+    GlideLog log;
+    watch(heart, log);
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    heart->OnPaint = {};
+    const QString error = glideError(log.out(), {355, 250}, {10, 30}, 4);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(form.SlideStep, 4);
+}
+
+void TestHint::failureLeavesTheHeartWhereItWas_data()
+{
+    QTest::addColumn<int>("leg"); // 0: on the way there, 1: during the pause, 2: on the way back
+
+    QTest::newRow("on the way there") << 0;
+    QTest::newRow("during the pause") << 1;
+    QTest::newRow("on the way back") << 2;
+}
+
+void TestHint::failureLeavesTheHeartWhereItWas()
+{
+    QFETCH(int, leg);
+    TForm1 &form = *m_form;
+    TCard *heart = form.HeartCards[8];
+    const QPoint start = heart->pos();
+    const Board before = snapshot(form);
+
+    GlideLog log;
+    heart->OnPaint = [heart, &log](QObject *) {
+        log.painted(heart->pos());
+    };
+    // The tenth wait of the chosen leg fails.
+    int legNow = 0;
+    int waits = 0;
+    QPoint failedAt;
+    Platform::SetSleepHandler([&](unsigned ms) {
+        if (ms == 1000)
+            legNow = 1;
+        else if (legNow == 1)
+            legNow = 2;
+        if (legNow == leg && (leg == 1 || ++waits == 10)) {
+            failedAt = heart->pos();
+            throw std::runtime_error(QStringLiteral("hint cut short %1").arg(leg).toStdString());
+        }
+        m_system->advance(ms / 1000.0);
+    });
+    QPoint paintedWhenReported(-1, -1);
+    TMessageBox::SetHandler([&](const QString &, const QString &text) {
+        m_system->messages << text;
+        if (!log.positions.isEmpty())
+            paintedWhenReported = log.positions.last();
+    });
+
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    QVERIFY(!failedAt.isNull());
+    QVERIFY2(failedAt != start, "the failure came before the heart had moved");
+    QTRY_VERIFY(!m_system->messages.isEmpty());
+    QCOMPARE(heart->pos(), start);
+    // The player sees the heart back in its place by the time the failure is reported.
+    QCOMPARE(paintedWhenReported, start);
+    heart->OnPaint = {};
+
+    const Board after = snapshot(form);
+    QCOMPARE(after.cards, before.cards);
+    QCOMPARE(after.order, before.order);
+    QVERIFY(after.paired == before.paired);
+    QVERIFY(after.placed == before.placed);
+}
+
 void TestHint::finishAfterHint()
 {
     TForm1 &form = *m_form;
@@ -290,7 +431,9 @@ void TestHint::finishAfterHint()
     }
     QTest::mouseClick(form.HintBtn, Qt::LeftButton);
     QVERIFY(form.HintsUsed);
-    QCOMPARE(form.SlideStep, 3);
+    QCOMPARE(form.SlideStep, 4);
+    // A speed of its own, as a slower machine would have found, for the new deal to keep.
+    form.SlideStep = 3;
 
     // Finish by real drags: clear each wrongly taken spade, then drop the right heart on it.
     for (int s = 1; s <= 13; ++s) {
@@ -338,7 +481,7 @@ void TestHint::inputDuringHintWaits()
 {
     TForm1 &form = *m_form;
     TCard *heart = form.HeartCards[1];
-    const QPoint drop(700, 400);
+    const QPoint drop(700, 300);
     bool posted = false;
     bool touchedDuringHint = false;
     Platform::SetSleepHandler([&](unsigned ms) {

@@ -11,7 +11,11 @@
 #include "platform/TGraphicControl.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -95,10 +99,44 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ERangeError, CheckedNarrow<qint32>(qint64(1) << 40));
     }
 
+    void titleComesFromTheExecutableName_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("own name") << QStringLiteral("tst_platform")
+                                  << QStringLiteral("tst_platform");
+        QTest::newRow("capitals and dots")
+            << QStringLiteral("KELMORA.Puzzle.bin") << QStringLiteral("Kelmora");
+        QTest::newRow("first letter small")
+            << QStringLiteral("kELMORA") << QStringLiteral("kelmora");
+    }
+
     void titleComesFromTheExecutableName()
     {
-        // This test's own executable is "tst_platform"; the first letter is kept as it is.
-        QCOMPARE(TApplication::Title(), QStringLiteral("tst_platform"));
+        QFETCH(QString, fileName);
+        QFETCH(QString, title);
+        const QString self = QCoreApplication::applicationFilePath();
+        if (QFileInfo(self).fileName() == fileName) {
+            QCOMPARE(TApplication::Title(), title);
+            return;
+        }
+        // The title comes from the running executable: a copy of this test under the other name
+        // runs this case in a process of its own.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(fileName);
+        QVERIFY(QFile::copy(self, copy));
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(copy, {function + u':' + tag});
+        QVERIFY2(child.waitForFinished(120000), qPrintable(child.errorString()));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                && output.contains(
+                    QStringLiteral("PASS   : TestPlatform::%1(%2)").arg(function, tag)),
+            qPrintable(output));
     }
 
     void exceptionInAMouseHandlerIsReportedAndTheProgramGoesOn()

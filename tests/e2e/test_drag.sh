@@ -41,8 +41,13 @@ poll 10 "spade 8 to be uncovered" shows_card S8 10 150
 [ "$(bell_count)" = "$bells" ] || fail "an accepted drop rang the bell"
 ok "heart 8 dropped on the background lies loose where the pointer let go; no bell for these"
 
+# Let go in the bottom-right corner, just above the status bar: the heart moves in to lie whole.
+drag 735 300 900 481
+poll 10 "heart 8 moved in to lie whole at (830,387)" shows_card H8 830 387
+ok "heart 8 dropped in the window's corner lies whole inside it, above the status bar"
+
 # The solve, as a player: heart 8 from where it lies, the others from the fan.
-put_on_spade 8 1 735 300
+put_on_spade 8 1 865 430
 solve 1
 expect_congratulation plain
 park_pointer
