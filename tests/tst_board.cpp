@@ -219,6 +219,35 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
+    void tabMovesThroughTheRulesDialog()
+    {
+        TIntroDlg dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString rules = dialog.Memo1->toPlainText();
+        // Keys go where a keyboard's go: to the control with the focus.
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+        QCOMPARE(dialog.Memo1->toPlainText(), rules);
+
+        // The rules stay editable.
+        press(Qt::Key_Tab);
+        press(Qt::Key_End, Qt::ControlModifier);
+        press(Qt::Key_X);
+        QCOMPARE(dialog.Memo1->toPlainText(), rules + QLatin1Char('x'));
+    }
+
     void rulesAppearOnceAtStartUp()
     {
         TForm1 form;
