@@ -56,5 +56,7 @@ private:
     QEventLoop *m_modalLoop = nullptr;
     int m_modalResult = mrNone;
     bool m_shown = false;
+    // Placed, and the frame the window manager gives it not yet checked.
+    bool m_placing = false;
     bool m_painted = false;
 };

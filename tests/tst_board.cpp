@@ -182,10 +182,10 @@ private slots:
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Centred as well as the frame, unknown until the window is shown, allows.
-        const QRect screen = form.screen()->availableVirtualGeometry();
-        QVERIFY(qAbs(form.frameGeometry().center().x() - screen.center().x()) <= 3);
-        QVERIFY(qAbs(form.frameGeometry().center().y() - screen.center().y()) <= 3);
+        // Centred; wider than the 800-pixel test screen, it starts at the screen's left edge.
+        const QRect screen = form.screen()->availableGeometry();
+        QCOMPARE(form.frameGeometry().left(), screen.left());
+        QVERIFY(qAbs(form.frameGeometry().center().y() - screen.center().y()) <= 1);
         // Resizing moves only the status bar.
         form.resize(700, 350);
         QTRY_COMPARE(form.StatusBar1->geometry(), QRect(0, 350 - 15, 700, 15));
