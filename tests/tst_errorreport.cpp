@@ -7,6 +7,7 @@
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
 #include "platform/DragManager.h"
+#include "platform/ErrorReport.h"
 #include "platform/TBitmap.h"
 #include "puzzle/U_Kelmora.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 namespace {
@@ -33,6 +35,8 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QStringList buttons;
+        // The window the box belongs over.
+        QWindow *over;
     };
 
     explicit BoxAnswerer(QWidget *uncovered)
@@ -75,7 +79,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Box seen {box->windowTitle(), box->text(), box->icon(), {}};
+        Box seen {box->windowTitle(), box->text(), box->icon(), {},
+            box->windowHandle() ? box->windowHandle()->transientParent() : nullptr};
         for (QAbstractButton *button : box->buttons())
             seen.buttons << button->text();
         boxes << seen;
@@ -159,6 +164,7 @@ private:
 private slots:
     void init()
     {
+        ErrorReport::ForgetReported();
         IntroDlg = nullptr;
         form = std::make_unique<TForm1>();
         Form1 = form.get();
@@ -170,9 +176,8 @@ private slots:
     void cleanup()
     {
         TBitmap::SetResourceFilter({});
+        TBitmap::SetResourceData({});
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
-        // Input ends what the report remembers of dismissed failures.
-        QTest::keyClick(form.get(), Qt::Key_Shift);
         Form1 = nullptr;
         form.reset();
     }
@@ -209,20 +214,62 @@ private slots:
         settle();
         QCOMPARE(answerer.texts(), QStringList {"Resource H8 not found"});
 
-        // A second damaged picture has a box of its own; dismissing that one brings back
-        // neither failure.
+        // A picture that is there but cannot be read is named as damaged, in a box of its own;
+        // dismissing that one brings back neither failure.
         answerer.whileUp = nullptr;
-        TBitmap::SetResourceFilter(
-            [](const QString &name) { return name != "H8" && name != "S3"; });
+        TBitmap::SetResourceData([](const QString &name) -> std::optional<QByteArray> {
+            if (name == "S3")
+                return QByteArray("BM\x10\0\0\0 not a bitmap", 22);
+            return std::nullopt;
+        });
         form->update();
         QTRY_VERIFY_WITH_TIMEOUT(answerer.uncovered >= 2, Deadline);
         settle();
-        QCOMPARE(answerer.texts(), QStringList({"Resource H8 not found", "Resource S3 not found"}));
+        const QStringList both {"Resource H8 not found", "Resource S3 is damaged"};
+        QCOMPARE(answerer.texts(), both);
 
-        // The game goes on with the damaged pictures.
+        // Nor does anything the player does later, however often it repaints the broken cards.
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(800, 300));
+            QTest::keyClick(form.get(), Qt::Key_Space);
+            form->HeartCards[8]->Repaint();
+            form->SpadeCards[3]->Repaint();
+            settle();
+        }
+        QCOMPARE(answerer.texts(), both);
+
+        // The game goes on with the broken pictures.
         verifyPlayable();
         settle();
-        QVERIFY2(answerer.boxes.size() < answerer.limit, qPrintable(answerer.texts().join('\n')));
+        QCOMPARE(answerer.texts(), both);
+    }
+
+    void reportOpensOverTheWindowOnTop()
+    {
+        TIntroDlg dialog;
+        BoxAnswerer answerer(form.get());
+        // Once the rules are up, a card fails to draw on the board beneath them.
+        QTimer fail;
+        connect(&fail, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget() != &dialog)
+                return;
+            fail.stop();
+            TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
+            form->repaint();
+        });
+        fail.start(5);
+        QTimer close;
+        connect(&close, &QTimer::timeout, this, [&] {
+            if (!answerer.boxes.isEmpty() && QApplication::activeModalWidget() == &dialog)
+                dialog.close();
+        });
+        close.start(5);
+        QTimer::singleShot(Deadline, &dialog, [&] { dialog.close(); });
+
+        dialog.ShowModal();
+        QCOMPARE(answerer.texts(), QStringList {"Resource H8 not found"});
+        QVERIFY(dialog.windowHandle());
+        QCOMPARE(answerer.boxes[0].over, dialog.windowHandle());
     }
 
     void handlerFailureIsReportedAndPlayGoesOn_data()
