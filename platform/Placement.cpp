@@ -73,8 +73,14 @@ void KeepTitleBarOnScreen(QWidget *window)
     const QMargins margins = marginsOf(window);
     if (margins.isNull() || !window->screen())
         return;
+    const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    const QRect kept = withCornerIn(frame, window->screen()->availableGeometry());
+    QRect kept = withCornerIn(frame, area);
+    // Too big for the area, it belongs at the area's edge, whatever frame was guessed.
+    if (frame.width() > area.width())
+        kept.moveLeft(area.left());
+    if (frame.height() > area.height())
+        kept.moveTop(area.top());
     if (kept != frame)
         window->setGeometry(kept.marginsRemoved(margins));
 }

@@ -18,8 +18,8 @@ QScreen *OpeningScreen(const QWindow *over);
 // big for the area keeps its frame's top-left corner, title bar and close box, on the area.
 void CentreOnScreen(QWidget *window, QScreen *screen);
 
-// Once the window manager has framed the window, moves it only if the frame it really got put
-// its top-left corner off the monitor.
+// Once the window manager has framed the window, moves it if the frame it really got put its
+// top-left corner off the monitor, or a window too big for the monitor off the monitor's edge.
 void KeepTitleBarOnScreen(QWidget *window);
 
 } // namespace Platform
