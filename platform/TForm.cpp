@@ -7,8 +7,47 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs a function once, when a window is hidden or destroyed.
+class ClosingWatch : public QObject
+{
+public:
+    ClosingWatch(QWidget *window, std::function<void()> closed)
+        : QObject(window)
+        , m_closed(std::move(closed))
+    {
+        window->installEventFilter(this);
+    }
+    ~ClosingWatch() override { fire(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            fire();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (auto closed = std::exchange(m_closed, nullptr))
+            closed();
+    }
+
+    std::function<void()> m_closed;
+};
+
+} // namespace
 
 // The non-modal form that was last active. A modal form does not take this place, so when it
 // closes and hands the focus back, the form under it does not count as newly activated.
@@ -129,12 +168,25 @@ void TForm::becameActive()
     s_activeForm = this;
     // Queued, so a handler that opens a modal dialog does not run inside the activation itself.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (OnActivate)
-                ErrorReport::Guard([this] { OnActivate(this); });
-        },
-        Qt::QueuedConnection);
+        this, [this] { runActivateHandler(); }, Qt::QueuedConnection);
+}
+
+void TForm::runActivateHandler()
+{
+    // A box that opened first (a failure in the form's first paint) has the focus: the handler,
+    // which may open a window of its own over the form, waits until the box is answered rather
+    // than cover it.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        new ClosingWatch(modal, [form = QPointer<TForm>(this)] {
+            if (form)
+                QMetaObject::invokeMethod(
+                    form, [form] { form->runActivateHandler(); }, Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (OnActivate)
+        ErrorReport::Guard([this] { OnActivate(this); });
 }
 
 bool TForm::event(QEvent *event)

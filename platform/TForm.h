@@ -50,6 +50,7 @@ protected:
 private:
     void place();
     void becameActive();
+    void runActivateHandler();
 
     TPosition m_position = poDesigned;
     QPointer<QPushButton> m_defaultButton;

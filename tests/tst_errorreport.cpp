@@ -272,6 +272,48 @@ private slots:
         QCOMPARE(answerer.boxes[0].over, dialog.windowHandle());
     }
 
+    // A picture that fails in the board's first paint is reported before the rules come up,
+    // and the rules never cover the box. On X11 the window manager may activate the board
+    // after its first paint: the failure comes first here too.
+    void startUpReportIsNotCoveredByTheRules()
+    {
+        TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
+        TForm1 board;
+        TIntroDlg dialog;
+        Form1 = &board;
+        IntroDlg = &dialog;
+        QStringList seen;
+        QString covered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox *>(window) && window->isVisible() && window != modal)
+                    covered = modal ? modal->objectName() : QStringLiteral("nothing");
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                if (!seen.contains(box->text()))
+                    seen << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            } else if (modal == &dialog) {
+                if (!seen.contains("rules"))
+                    seen << "rules";
+                QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
+            }
+        });
+        answer.start(2);
+
+        board.grab();
+        board.show();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
+        QCOMPARE(seen, QStringList({"Resource H8 not found", "rules"}));
+        QVERIFY2(covered.isEmpty(), qPrintable("the box was covered by " + covered));
+        answer.stop();
+        Form1 = form.get();
+        IntroDlg = nullptr;
+    }
+
     void handlerFailureIsReportedAndPlayGoesOn_data()
     {
         QTest::addColumn<QString>("handler");
