@@ -219,7 +219,7 @@ private slots:
         answerer.whileUp = nullptr;
         TBitmap::SetResourceData([](const QString &name) -> std::optional<QByteArray> {
             if (name == "S3")
-                return QByteArray("BM\x10\0\0\0 not a bitmap", 22);
+                return QByteArrayLiteral("BM\x10\0\0\0 not a bitmap");
             return std::nullopt;
         });
         form->update();
