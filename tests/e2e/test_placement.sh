@@ -7,8 +7,10 @@
 # and the completion box follows the board to the other one.
 source "$(dirname "$0")/lib.sh"
 
-e2e_start "$@"
-# The display e2e_start made checks the set-up; each case below brings its own.
+E2E_BIN=${1:?usage: $0 PATH_TO_KELMORA}
+[ -x "$E2E_BIN" ] || fail "no program at $E2E_BIN"
+e2e_setup
+# Each case brings an X server and a window manager of its own.
 stop_display()
 {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
