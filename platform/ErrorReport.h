@@ -7,13 +7,15 @@
 #include <exception>
 
 // The application's default error report: a failure that escapes one of our handlers is shown
-// in a modal message box once that handler has returned, and the program goes on running.
-// A failure that repeats while its box is up, or in the repaints that dismissing the box causes,
-// is not reported again until the player acts (a click or a key that does not answer a box).
+// in a modal message box once that handler has returned, over whatever window is on top, and
+// the program goes on running. Each distinct failure is shown once per run: a broken picture
+// fails again at every repaint, and a box each time would bury the game.
 class ErrorReport
 {
 public:
     static void Report(const QString &message);
+    // Test seam: forgets the failures shown so far, as if the program had just started.
+    static void ForgetReported();
 
     // Runs f at the edge of one of our handlers, so that no exception unwinds through Qt.
     template<typename F> static void Guard(F &&f) noexcept

@@ -33,3 +33,12 @@ public:
         : Exception(QStringLiteral("Resource %1 not found").arg(name))
     { }
 };
+
+// A named picture that the built-in set holds but that cannot be read.
+class EResDamaged : public Exception
+{
+public:
+    explicit EResDamaged(const QString &name)
+        : Exception(QStringLiteral("Resource %1 is damaged").arg(name))
+    { }
+};

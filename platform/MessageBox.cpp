@@ -3,11 +3,66 @@
 
 #include "platform/MessageBox.h"
 
-static TMessageBox::Handler &messageHandler()
+#include "platform/Placement.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace {
+
+TMessageBox::Handler &messageHandler()
 {
     static TMessageBox::Handler handler;
     return handler;
 }
+
+// The window on top: the innermost modal one, else the active one, else a visible one.
+QWidget *windowOnTop()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() != Qt::Popup
+            && window->windowType() != Qt::ToolTip)
+            return window;
+    }
+    return nullptr;
+}
+
+// Opens on the monitor of the window it belongs over, centred as the program's own windows are.
+class PlacedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The box has its final size only now, and Qt has just centred it over its owner.
+        QMessageBox::showEvent(event);
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        Platform::CentreOnScreen(
+            this, Platform::OpeningScreen(owner ? owner->windowHandle() : nullptr));
+        m_placing = true;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_placing) {
+            m_placing = false;
+            QMetaObject::invokeMethod(
+                this, [this] { Platform::KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
+        }
+        return QMessageBox::event(event);
+    }
+
+private:
+    bool m_placing = false;
+};
+
+} // namespace
 
 void TMessageBox::Show(
     QWidget *parent, const QString &caption, const QString &text, QMessageBox::Icon icon)
@@ -16,7 +71,7 @@ void TMessageBox::Show(
         messageHandler()(caption, text);
         return;
     }
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    PlacedMessageBox box(icon, caption, text, QMessageBox::Ok, parent ? parent : windowOnTop());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }

@@ -13,6 +13,7 @@ class QWidget;
 class TMessageBox
 {
 public:
+    // Without a parent the box belongs over whatever window of the program is on top.
     static void Show(QWidget *parent, const QString &caption, const QString &text,
         QMessageBox::Icon icon = QMessageBox::NoIcon);
 

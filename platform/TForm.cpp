@@ -5,13 +5,52 @@
 
 #include "platform/DragManager.h"
 #include "platform/ErrorReport.h"
+#include "platform/Placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs a function once, when a window is hidden or destroyed.
+class ClosingWatch : public QObject
+{
+public:
+    ClosingWatch(QWidget *window, std::function<void()> closed)
+        : QObject(window)
+        , m_closed(std::move(closed))
+    {
+        window->installEventFilter(this);
+    }
+    ~ClosingWatch() override { fire(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            fire();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (auto closed = std::exchange(m_closed, nullptr))
+            closed();
+    }
+
+    std::function<void()> m_closed;
+};
+
+} // namespace
 
 // The non-modal form that was last active. A modal form does not take this place, so when it
 // closes and hands the focus back, the form under it does not count as newly activated.
@@ -118,32 +157,11 @@ void TForm::place()
 {
     if (m_position == poDesigned)
         return;
-    QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!target)
-        return;
-    const QRect area = m_position == poScreenCenter ? target->availableGeometry()
-                                                    : target->availableVirtualGeometry();
-    const auto marginsOf = [](const QWidget *window) {
-        const QRect outer = window->frameGeometry(), client = window->geometry();
-        return QMargins(client.left() - outer.left(), client.top() - outer.top(),
-            outer.right() - client.right(), outer.bottom() - client.bottom());
-    };
-    QMargins margins = marginsOf(this);
-    if (margins.isNull()) {
-        // Not framed yet; the frame will match the one the window manager gave the
-        // application's other windows.
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window != this && window->isVisible() && !marginsOf(window).isNull()) {
-                margins = marginsOf(window);
-                break;
-            }
-        }
-    }
-    QRect frame = geometry().marginsAdded(margins);
-    frame.moveCenter(area.center());
-    // Set the client area: whether move() means the frame or the client area of a window not
-    // yet mapped varies with the platform and with what the window manager has said so far.
-    setGeometry(frame.marginsRemoved(margins));
+    // Both centre on one monitor: a window centred on a desktop of several monitors is split by
+    // their seam. A modal form opens on the monitor of the window it interrupts.
+    Platform::CentreOnScreen(this,
+        Platform::OpeningScreen(windowHandle() ? windowHandle()->transientParent() : nullptr));
+    m_placing = true;
 }
 
 void TForm::becameActive()
@@ -153,12 +171,25 @@ void TForm::becameActive()
     s_activeForm = this;
     // Queued, so a handler that opens a modal dialog does not run inside the activation itself.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (OnActivate)
-                ErrorReport::Guard([this] { OnActivate(this); });
-        },
-        Qt::QueuedConnection);
+        this, [this] { runActivateHandler(); }, Qt::QueuedConnection);
+}
+
+void TForm::runActivateHandler()
+{
+    // A box that opened first (a failure in the form's first paint) has the focus: the handler,
+    // which may open a window of its own over the form, waits until the box is answered rather
+    // than cover it.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        new ClosingWatch(modal, [form = QPointer<TForm>(this)] {
+            if (form)
+                QMetaObject::invokeMethod(
+                    form, [form] { form->runActivateHandler(); }, Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (OnActivate)
+        ErrorReport::Guard([this] { OnActivate(this); });
 }
 
 bool TForm::event(QEvent *event)
@@ -170,6 +201,12 @@ bool TForm::event(QEvent *event)
         m_shown = true;
         break;
     case QEvent::Paint:
+        if (m_placing) {
+            m_placing = false;
+            // By the first paint the window manager has framed the window.
+            QMetaObject::invokeMethod(
+                this, [this] { Platform::KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
+        }
         if (!m_painted) {
             m_painted = true;
             // Without a window manager a window may never be activated; being shown and painted

@@ -53,11 +53,14 @@ protected:
 private:
     void place();
     void becameActive();
+    void runActivateHandler();
 
     TPosition m_position = poDesigned;
     QPointer<QPushButton> m_defaultButton;
     QEventLoop *m_modalLoop = nullptr;
     int m_modalResult = mrNone;
     bool m_shown = false;
+    // Placed, and the frame the window manager gives it not yet checked.
+    bool m_placing = false;
     bool m_painted = false;
 };

@@ -5,11 +5,13 @@
 
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/ErrorReport.h"
 #include "platform/MessageBox.h"
 #include "platform/Sleep.h"
 
 FakeSystem::FakeSystem()
 {
+    ErrorReport::ForgetReported();
     Platform::SetBeepHandler([this](unsigned) { ++beeps; });
     Platform::SetSleepHandler([this](unsigned ms) {
         sleptMs += ms;
@@ -28,6 +30,7 @@ FakeSystem::~FakeSystem()
     Platform::SetSleepHandler({});
     Platform::SetClock({});
     TMessageBox::SetHandler({});
+    ErrorReport::ForgetReported();
 }
 
 void FakeSystem::advance(double seconds)

@@ -19,7 +19,8 @@
     }
 
 // Replaces the system seams for as long as it lives: beeps are counted, sleeps are instant and
-// advance a fake clock instead, and message boxes are answered at once and recorded.
+// advance a fake clock instead, and message boxes are answered at once and recorded. Failures
+// reported before it count as never shown.
 class FakeSystem
 {
 public:

@@ -205,10 +205,10 @@ private slots:
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Centred as well as the frame, unknown until the window is shown, allows.
-        const QRect screen = form.screen()->availableVirtualGeometry();
-        QVERIFY(qAbs(form.frameGeometry().center().x() - screen.center().x()) <= 3);
-        QVERIFY(qAbs(form.frameGeometry().center().y() - screen.center().y()) <= 3);
+        // Centred; wider than the 800-pixel test screen, it starts at the screen's left edge.
+        const QRect screen = form.screen()->availableGeometry();
+        QCOMPARE(form.frameGeometry().left(), screen.left());
+        QVERIFY(qAbs(form.frameGeometry().center().y() - screen.center().y()) <= 1);
         // Resizing moves only the status bar.
         form.resize(700, 350);
         QTRY_COMPARE(form.StatusBar1->geometry(), QRect(0, 350 - 15, 700, 15));
@@ -240,6 +240,35 @@ private slots:
                 "4,9,16,25, etc. ).", "", "Jack has value 11, Queen has",
                 "value 12, and King has value 13.", "", "How hard can that be?", ""};
         QCOMPARE(lines, expected);
+    }
+
+    void tabMovesThroughTheRulesDialog()
+    {
+        TIntroDlg dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString rules = dialog.Memo1->toPlainText();
+        // Keys go where a keyboard's go: to the control with the focus.
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog.Memo1);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+        QCOMPARE(dialog.Memo1->toPlainText(), rules);
+
+        // The rules stay editable.
+        press(Qt::Key_Tab);
+        press(Qt::Key_End, Qt::ControlModifier);
+        press(Qt::Key_X);
+        QCOMPARE(dialog.Memo1->toPlainText(), rules + QLatin1Char('x'));
     }
 
     void rulesAppearOnceAtStartUp()

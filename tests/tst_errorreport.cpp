@@ -10,6 +10,7 @@
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
 #include "platform/DragManager.h"
+#include "platform/ErrorReport.h"
 #include "platform/TBitmap.h"
 #include "puzzle/U_Kelmora.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 namespace {
@@ -36,6 +38,8 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QStringList buttons;
+        // The window the box belongs over.
+        QWindow *over;
     };
 
     explicit BoxAnswerer(QWidget *uncovered)
@@ -78,7 +82,8 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Box seen {box->windowTitle(), box->text(), box->icon(), {}};
+        Box seen {box->windowTitle(), box->text(), box->icon(), {},
+            box->windowHandle() ? box->windowHandle()->transientParent() : nullptr};
         for (QAbstractButton *button : box->buttons())
             seen.buttons << button->text();
         boxes << seen;
@@ -162,6 +167,7 @@ private:
 private slots:
     void init()
     {
+        ErrorReport::ForgetReported();
         IntroDlg = nullptr;
         form = std::make_unique<TForm1>();
         Form1 = form.get();
@@ -173,9 +179,8 @@ private slots:
     void cleanup()
     {
         TBitmap::SetResourceFilter({});
+        TBitmap::SetResourceData({});
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
-        // Input ends what the report remembers of dismissed failures.
-        QTest::keyClick(form.get(), Qt::Key_Shift);
         Form1 = nullptr;
         form.reset();
     }
@@ -212,20 +217,104 @@ private slots:
         settle();
         QCOMPARE(answerer.texts(), QStringList {"Resource H8 not found"});
 
-        // A second damaged picture has a box of its own; dismissing that one brings back
-        // neither failure.
+        // A picture that is there but cannot be read is named as damaged, in a box of its own;
+        // dismissing that one brings back neither failure.
         answerer.whileUp = nullptr;
-        TBitmap::SetResourceFilter(
-            [](const QString &name) { return name != "H8" && name != "S3"; });
+        TBitmap::SetResourceData([](const QString &name) -> std::optional<QByteArray> {
+            if (name == "S3")
+                return QByteArrayLiteral("BM\x10\0\0\0 not a bitmap");
+            return std::nullopt;
+        });
         form->update();
         QTRY_VERIFY_WITH_TIMEOUT(answerer.uncovered >= 2, Deadline);
         settle();
-        QCOMPARE(answerer.texts(), QStringList({"Resource H8 not found", "Resource S3 not found"}));
+        const QStringList both {"Resource H8 not found", "Resource S3 is damaged"};
+        QCOMPARE(answerer.texts(), both);
 
-        // The game goes on with the damaged pictures.
+        // Nor does anything the player does later, however often it repaints the broken cards.
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(800, 300));
+            QTest::keyClick(form.get(), Qt::Key_Space);
+            form->HeartCards[8]->Repaint();
+            form->SpadeCards[3]->Repaint();
+            settle();
+        }
+        QCOMPARE(answerer.texts(), both);
+
+        // The game goes on with the broken pictures.
         verifyPlayable();
         settle();
-        QVERIFY2(answerer.boxes.size() < answerer.limit, qPrintable(answerer.texts().join('\n')));
+        QCOMPARE(answerer.texts(), both);
+    }
+
+    void reportOpensOverTheWindowOnTop()
+    {
+        TIntroDlg dialog;
+        BoxAnswerer answerer(form.get());
+        // Once the rules are up, a card fails to draw on the board beneath them.
+        QTimer fail;
+        connect(&fail, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget() != &dialog)
+                return;
+            fail.stop();
+            TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
+            form->repaint();
+        });
+        fail.start(5);
+        QTimer close;
+        connect(&close, &QTimer::timeout, this, [&] {
+            if (!answerer.boxes.isEmpty() && QApplication::activeModalWidget() == &dialog)
+                dialog.close();
+        });
+        close.start(5);
+        QTimer::singleShot(Deadline, &dialog, [&] { dialog.close(); });
+
+        dialog.ShowModal();
+        QCOMPARE(answerer.texts(), QStringList {"Resource H8 not found"});
+        QVERIFY(dialog.windowHandle());
+        QCOMPARE(answerer.boxes[0].over, dialog.windowHandle());
+    }
+
+    // A picture that fails in the board's first paint is reported before the rules come up,
+    // and the rules never cover the box. On X11 the window manager may activate the board
+    // after its first paint: the failure comes first here too.
+    void startUpReportIsNotCoveredByTheRules()
+    {
+        TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
+        TForm1 board;
+        TIntroDlg dialog;
+        Form1 = &board;
+        IntroDlg = &dialog;
+        QStringList seen;
+        QString covered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox *>(window) && window->isVisible() && window != modal)
+                    covered = modal ? modal->objectName() : QStringLiteral("nothing");
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                if (!seen.contains(box->text()))
+                    seen << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            } else if (modal == &dialog) {
+                if (!seen.contains("rules"))
+                    seen << "rules";
+                QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
+            }
+        });
+        answer.start(2);
+
+        board.grab();
+        board.show();
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
+        QCOMPARE(seen, QStringList({"Resource H8 not found", "rules"}));
+        QVERIFY2(covered.isEmpty(), qPrintable("the box was covered by " + covered));
+        answer.stop();
+        Form1 = form.get();
+        IntroDlg = nullptr;
     }
 
     void handlerFailureIsReportedAndPlayGoesOn_data()

@@ -44,7 +44,8 @@ private slots:
     void cardDrawsDoublePicture_data();
     void cardDrawsDoublePicture();
     void windowShowsDoublePicture();
-    void missingDoublePictureFallsBackToSingle();
+    void unreadableDoublePictureFallsBackToSingle_data();
+    void unreadableDoublePictureFallsBackToSingle();
 
 private:
     std::unique_ptr<FakeSystem> fake;
@@ -70,6 +71,7 @@ void TestHiDpi::cleanupTestCase()
 void TestHiDpi::cleanup()
 {
     TBitmap::SetResourceFilter({});
+    TBitmap::SetResourceData({});
     // The tests borrow the first spade; give it back as dealt, even after a failure.
     form->SpadeCards[1]->SetShowDeck(false);
     form->SpadeCards[1]->SetCard(1, Spades);
@@ -133,9 +135,25 @@ void TestHiDpi::windowShowsDoublePicture()
     QCOMPARE(shot.copy(QRect(king->pos() * 2, QSize(142, 192))), picture("H13@2x"));
 }
 
-void TestHiDpi::missingDoublePictureFallsBackToSingle()
+void TestHiDpi::unreadableDoublePictureFallsBackToSingle_data()
 {
-    TBitmap::SetResourceFilter([](const QString &name) { return name != "H8@2x"; });
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("missing") << false;
+    QTest::newRow("damaged") << true;
+}
+
+void TestHiDpi::unreadableDoublePictureFallsBackToSingle()
+{
+    QFETCH(bool, damaged);
+    if (damaged) {
+        TBitmap::SetResourceData([](const QString &name) -> std::optional<QByteArray> {
+            if (name == "H8@2x")
+                return QByteArrayLiteral("BM\x10\0\0\0 not a bitmap");
+            return std::nullopt;
+        });
+    } else {
+        TBitmap::SetResourceFilter([](const QString &name) { return name != "H8@2x"; });
+    }
     TCard *card = form->SpadeCards[1];
     card->SetCard(8, Hearts);
 
@@ -144,6 +162,9 @@ void TestHiDpi::missingDoublePictureFallsBackToSingle()
     QCOMPARE(shot.size(), QSize(142, 192));
     // Each single-picture pixel covers two by two device pixels.
     QCOMPARE(rgb(shot), picture("H8").scaled(142, 192));
+    // The card shows, so there is nothing to report.
+    QCoreApplication::processEvents();
+    QCOMPARE(fake->messages, QStringList());
 }
 
 int main(int argc, char *argv[])

@@ -88,7 +88,7 @@ start_xvfb()
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         n=$((200 + RANDOM % 800))
         [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -dpi 96 -nolisten tcp -noreset \
             >"$E2E_WORK/xvfb.log" 2>&1 &
         local pid=$!
         # Another server may take the number first; then this one exits and the next is tried.

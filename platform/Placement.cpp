@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/Placement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QMargins marginsOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry(), client = window->geometry();
+    return QMargins(client.left() - outer.left(), client.top() - outer.top(),
+        outer.right() - client.right(), outer.bottom() - client.bottom());
+}
+
+// The frame a window will get. Before the window manager has framed it, it is the frame that
+// the window manager gave the application's other windows, or for the first window a guess.
+QMargins frameMarginsOf(const QWidget *window)
+{
+    QMargins margins = marginsOf(window);
+    if (!margins.isNull())
+        return margins;
+    for (QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()) {
+            margins = marginsOf(other);
+            if (!margins.isNull())
+                return margins;
+        }
+    }
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return QMargins(
+        border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border);
+}
+
+// The frame moved only as far as needed to bring its top-left corner into the area.
+QRect withCornerIn(QRect frame, const QRect &area)
+{
+    frame.moveTopLeft(QPoint(qMax(frame.left(), area.left()), qMax(frame.top(), area.top())));
+    return frame;
+}
+
+} // namespace
+
+namespace Platform {
+
+QScreen *OpeningScreen(const QWindow *over)
+{
+    if (over && over->screen())
+        return over->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+void CentreOnScreen(QWidget *window, QScreen *screen)
+{
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins margins = frameMarginsOf(window);
+    QRect frame = window->geometry().marginsAdded(margins);
+    frame.moveCenter(area.center());
+    // Set the client area: whether move() means the frame or the client area of a window not
+    // yet mapped varies with the platform and with what the window manager has said so far.
+    window->setGeometry(withCornerIn(frame, area).marginsRemoved(margins));
+}
+
+void KeepTitleBarOnScreen(QWidget *window)
+{
+    const QMargins margins = marginsOf(window);
+    if (margins.isNull() || !window->screen())
+        return;
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QRect kept = withCornerIn(frame, area);
+    // Too big for the area, it belongs at the area's edge, whatever frame was guessed.
+    if (frame.width() > area.width())
+        kept.moveLeft(area.left());
+    if (frame.height() > area.height())
+        kept.moveTop(area.top());
+    if (kept != frame)
+        window->setGeometry(kept.marginsRemoved(margins));
+}
+
+} // namespace Platform

@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Windows open on one monitor, centred in its free area, with the title bar on the screen, on
+// screens too small for the board, at large scales and with several monitors. Each screen set-up
+// needs an application of its own, so every case runs the program's start-up in a child process
+// of this test on the offscreen platform, configured with those monitors.
+
+#include "TestSupport.h"
+
+#include "intro/U_Intro.h"
+#include "platform/TBitmap.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+
+namespace {
+
+constexpr int Deadline = 10000;
+
+QString describe(const char *what, const QWidget *window)
+{
+    const QRect f = window->frameGeometry();
+    return QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+        .arg(what, window->screen()->name())
+        .arg(f.x())
+        .arg(f.y())
+        .arg(f.width())
+        .arg(f.height());
+}
+
+// The child: the program's start-up as a player meets it. The rules greet the player; once
+// they are answered, the board is moved onto the monitor given (if any) and a picture fails,
+// so that an error box opens over it. Prints every screen's free area and each window's frame.
+int runChild(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    const QString moveTo = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QString out;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        out += QStringLiteral("area %1 %2 %3 %4 %5\n")
+                   .arg(screen->name())
+                   .arg(a.x())
+                   .arg(a.y())
+                   .arg(a.width())
+                   .arg(a.height());
+    }
+
+    TForm1 form;
+    TIntroDlg dialog;
+    Form1 = &form;
+    IntroDlg = &dialog;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (modal == &dialog) {
+            if (!out.contains("rules"))
+                out += describe("main", &form) + describe("rules", &dialog);
+            QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (!out.contains("box"))
+                out += describe("box", box);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    });
+    answer.start(5);
+
+    form.show();
+    if (!QTest::qWaitFor([&] { return out.contains("rules"); }, Deadline)
+        || !QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline)) {
+        fputs(qPrintable(out), stdout);
+        return 2;
+    }
+    if (!moveTo.isEmpty()) {
+        QScreen *target = nullptr;
+        for (QScreen *screen : QGuiApplication::screens())
+            target = screen->name() == moveTo ? screen : target;
+        if (!target)
+            return 3;
+        form.move(target->availableGeometry().center() - form.rect().center());
+        if (!QTest::qWaitFor([&] { return form.screen() == target; }, Deadline))
+            return 4;
+    }
+    TBitmap::SetResourceFilter([](const QString &name) { return !name.startsWith("H8"); });
+    form.repaint();
+    const bool boxSeen = QTest::qWaitFor([&] { return out.contains("box"); }, Deadline)
+        && QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline);
+    Form1 = nullptr;
+    IntroDlg = nullptr;
+    fputs(qPrintable(out), stdout);
+    return boxSeen ? 0 : 5;
+}
+
+QJsonObject screen(const char *name, int x, int y, int width, int height, int dpi = 96)
+{
+    return QJsonObject {{"name", name}, {"x", x}, {"y", y}, {"width", width}, {"height", height},
+        {"logicalDpi", dpi}, {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+}
+
+} // namespace
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowsStayOnOneScreen_data()
+    {
+        QTest::addColumn<QJsonArray>("screens");
+        // A variable of the environment, NAME=VALUE.
+        QTest::addColumn<QByteArray>("setting");
+        // The board is moved here once the rules are answered; empty: it stays.
+        QTest::addColumn<QString>("moveTo");
+        QTest::addColumn<QString>("boardScreen");
+        QTest::addColumn<QString>("boxScreen");
+
+        // The first-named screen is the primary one.
+        QTest::newRow("640 x 480") << QJsonArray {screen("a", 0, 0, 640, 480)} << QByteArray() << ""
+                                   << "a"
+                                   << "a";
+        // Qt scales a screen of 144 dpi by 1.5; unscaled, the designed geometry grows instead.
+        QTest::newRow("144 dpi on 1280 x 1024")
+            << QJsonArray {screen("a", 0, 0, 1280, 1024, 144)} << QByteArray() << ""
+            << "a"
+            << "a";
+        QTest::newRow("144 dpi unscaled") << QJsonArray {screen("a", 0, 0, 1280, 1024, 144)}
+                                          << QByteArray("QT_ENABLE_HIGHDPI_SCALING=0") << ""
+                                          << "a"
+                                          << "a";
+        QTest::newRow("1.5 x on 1280 x 1024")
+            << QJsonArray {screen("a", 0, 0, 1280, 1024)} << QByteArray("QT_SCALE_FACTOR=1.5") << ""
+            << "a"
+            << "a";
+        QTest::newRow("two monitors")
+            << QJsonArray {screen("a", 0, 0, 1280, 1024), screen("b", 1280, 0, 1280, 1024)}
+            << QByteArray() << "b"
+            << "a"
+            << "b";
+        QTest::newRow("primary on the right, small one on the left")
+            << QJsonArray {screen("a", 640, 0, 1280, 1024), screen("b", 0, 0, 640, 480)}
+            << QByteArray() << "b"
+            << "a"
+            << "b";
+    }
+
+    void windowsStayOnOneScreen()
+    {
+        QFETCH(QJsonArray, screens);
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, moveTo);
+        QFETCH(QString, boardScreen);
+        QFETCH(QString, boxScreen);
+
+        QTemporaryFile config;
+        QVERIFY(config.open());
+        config.write(QJsonDocument(QJsonObject {{"screens", screens}}).toJson());
+        config.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+        for (const char *scaling : {"QT_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+                 "QT_SCREEN_SCALE_FACTORS"})
+            environment.remove(scaling);
+        if (const qsizetype equals = setting.indexOf('='); equals > 0)
+            environment.insert(setting.left(equals), setting.mid(equals + 1));
+        child.setProcessEnvironment(environment);
+        QStringList arguments {"--child"};
+        if (!moveTo.isEmpty())
+            arguments << moveTo;
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        QVERIFY(child.waitForFinished(4 * Deadline));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+            qPrintable(QStringLiteral("exit code %1, output:\n%2")
+                           .arg(child.exitCode())
+                           .arg(output + QString::fromLocal8Bit(child.readAllStandardError()))));
+
+        QMap<QString, QRect> areas;
+        QMap<QString, QPair<QString, QRect>> windows;
+        for (const QString &line : output.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(' ');
+            QCOMPARE(f.size(), 6);
+            const QRect r(f[f.size() - 4].toInt(), f[f.size() - 3].toInt(), f[f.size() - 2].toInt(),
+                f[f.size() - 1].toInt());
+            if (f[0] == "area")
+                areas[f[1]] = r;
+            else
+                windows[f[0]] = {f[1], r};
+        }
+        QCOMPARE(areas.size(), screens.size());
+        QCOMPARE(windows.keys(), QStringList({"box", "main", "rules"}));
+        const QMap<QString, QString> expectedScreen {
+            {"main", boardScreen}, {"rules", boardScreen}, {"box", boxScreen}};
+
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+            const QRect frame = it.value().second;
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5")
+                                      .arg(it.key())
+                                      .arg(frame.x())
+                                      .arg(frame.y())
+                                      .arg(frame.width())
+                                      .arg(frame.height());
+            QCOMPARE(it.value().first, expectedScreen[it.key()]);
+            const QRect area = areas[expectedScreen[it.key()]];
+            // The title bar and the close box are on the screen...
+            QVERIFY2(area.contains(frame.topLeft()), qPrintable(where));
+            QVERIFY2(area.contains(QPoint(qMin(frame.right(), area.right()), frame.top())),
+                qPrintable(where));
+            // ...and the window is centred wherever it fits, else starts at the area's edge.
+            if (frame.width() <= area.width())
+                QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(where));
+            else
+                QVERIFY2(frame.left() == area.left(), qPrintable(where));
+            if (frame.height() <= area.height())
+                QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(where));
+            else
+                QVERIFY2(frame.top() == area.top(), qPrintable(where));
+        }
+        // Unscaled, the board is wider than the screen.
+        if (setting.startsWith("QT_ENABLE_HIGHDPI_SCALING"))
+            QVERIFY(windows["main"].second.width() > 1280);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv);
+    TApplication app(argc, argv);
+    TestPlacement test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_placement.moc"
