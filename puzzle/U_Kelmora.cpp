@@ -9,6 +9,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/MessageBox.h"
 #include "platform/Sleep.h"
+#include "platform/StayResponsive.h"
 #include "platform/TApplication.h"
 
 #include <QLabel>
@@ -213,6 +214,8 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y)
 
 void TForm1::HintBtnClick(QObject *)
 {
+    // The glide takes seconds: the desktop must not take the window for hung meanwhile.
+    const TStayResponsive responsive;
     for (int s = 1; s <= 13; ++s) {
         if (PairedHeart[s] == 0 && !HeartPlaced[SolutionHeart[s]]) {
             AnimateHint(SolutionHeart[s], s);
