@@ -442,20 +442,24 @@ void TestHint::furtherInputAfterHint()
     form.HintBtn->setFocus();
 
     int hints = 0;
-    bool made = false, touchedDuringHint = false, inFirstHint = true;
+    bool asked = false, made = false, touchedDuringHint = false, inFirstHint = true;
     Platform::SetSleepHandler([&](unsigned ms) {
         if (ms == 1000 && ++hints == 2)
             droppedFirst = heart->pos() == drop;
-        if (!made) {
-            made = true;
-            QTest::mousePress(heart, Qt::LeftButton, {}, QPoint(10, 10));
-            QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(&form, drop));
-            if (input == QLatin1String("click"))
-                QTest::mouseClick(form.HintBtn, Qt::LeftButton);
-            else if (input == QLatin1String("space"))
-                QTest::keyClick(form.HintBtn, Qt::Key_Space);
-            else
-                QTest::keyClick(form.HintBtn, Qt::Key_K);
+        // The input comes in through the event loop, as the window system's would.
+        if (!asked) {
+            asked = true;
+            QTimer::singleShot(0, &form, [&] {
+                made = true;
+                QTest::mousePress(heart, Qt::LeftButton, {}, QPoint(10, 10));
+                QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(&form, drop));
+                if (input == QLatin1String("click"))
+                    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+                else if (input == QLatin1String("space"))
+                    QTest::keyClick(form.HintBtn, Qt::Key_Space);
+                else
+                    QTest::keyClick(form.HintBtn, Qt::Key_K);
+            });
         }
         if (inFirstHint)
             touchedDuringHint = touchedDuringHint || hints > 1 || activated > 0
@@ -465,7 +469,7 @@ void TestHint::furtherInputAfterHint()
 
     QTest::mouseClick(form.HintBtn, Qt::LeftButton);
     inFirstHint = false;
-    QVERIFY(made);
+    QVERIFY2(made, "no input came in during the hint");
     QCOMPARE(hints, 1);
     QVERIFY(!touchedDuringHint);
     QCOMPARE(heart->pos(), heartStart(1));

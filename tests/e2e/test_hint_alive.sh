@@ -25,6 +25,7 @@ wmctrl -i -c "$MAIN"
 asked=$(now_ms)
 
 wait "$PING_PID"
+grep -q '^gone' "$PINGS" && fail "the window went away while the first hint still glided"
 read -r pings lost longest first_ping last_ping < <(ping_summary)
 await_exit 60 "after the hints"
 [ "$GAME_RC" = 0 ] || fail "the program ended with exit code $GAME_RC"
@@ -43,9 +44,9 @@ ok "all $pings pings during the hint answered, the longest round trip $longest m
 sightings H8 >"$E2E_WORK/h8.txt"
 awk -v landed="$landed" -v asked="$asked" '
     $2 == 10 && $3 == 30 { if ($1 < landed) rest1 = 1; else { rest2 = 1; if (!t2) t2 = $1 } }
-    rest2 && !($2 == 10 && $3 == 30) { back2 = 1 }
+    rest2 && $2 >= 351 && $3 > 200 { back2 = 1 }
     END { exit !(rest1 && rest2 && back2 && t2 > landed) }' "$E2E_WORK/h8.txt" \
-    || fail "heart 8 did not glide out and back a second time after heart 2 landed (track in $TRACK)"
+    || fail "heart 8 did not glide out and all the way back a second time after heart 2 landed (track in $TRACK)"
 [ "$(sightings H2 | grep -vc ' 91 30$')" = 0 ] || fail "heart 2 was seen elsewhere than on spade 2"
 read -r h8_before_landing _ < <(awk -v l="$landed" '$1 < l' "$E2E_WORK/h8.txt" | tail -1)
 [ "$landed" -gt "$asked" ] && [ "$landed" -gt "$h8_before_landing" ] \
