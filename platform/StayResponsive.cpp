@@ -3,6 +3,8 @@
 
 #include "platform/StayResponsive.h"
 
+#include "platform/ErrorReport.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -131,11 +133,20 @@ public:
                 for (Held &h : *held) {
                     if (!h.receiver)
                         continue;
+                    if (h.call) {
+                        ErrorReport::Guard(h.call);
+                        continue;
+                    }
                     const std::unique_ptr<QEvent> event(h.rebuild());
                     QCoreApplication::sendEvent(h.receiver, event.get());
                 }
             },
             Qt::QueuedConnection);
+    }
+
+    void postpone(QObject *context, std::function<void()> call)
+    {
+        m_held.push_back(Held {context, {}, std::move(call), Qt::NoButton});
     }
 
 protected:
@@ -162,7 +173,7 @@ protected:
         Qt::MouseButton press = Qt::NoButton;
         if (event->type() == QEvent::MouseButtonPress)
             press = static_cast<QMouseEvent *>(event)->button();
-        m_held.push_back(Held {receiver, std::move(rebuild), press});
+        m_held.push_back(Held {receiver, std::move(rebuild), {}, press});
         return true;
     }
 
@@ -171,6 +182,7 @@ private:
     {
         QPointer<QObject> receiver;
         Rebuild rebuild;
+        std::function<void()> call; // instead of an event
         Qt::MouseButton secondPress; // the button of a press, which may be a double click's
     };
     std::vector<Held> m_held;
@@ -200,4 +212,12 @@ TStayResponsive::~TStayResponsive()
 bool TStayResponsive::Active()
 {
     return hold().depth > 0 && qApp;
+}
+
+bool TStayResponsive::Postpone(QObject *context, std::function<void()> call)
+{
+    if (!Active())
+        return false;
+    hold().postpone(context, std::move(call));
+    return true;
 }

@@ -212,9 +212,12 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y)
     }
 }
 
-void TForm1::HintBtnClick(QObject *)
+void TForm1::HintBtnClick(QObject *Sender)
 {
-    // The glide takes seconds: the desktop must not take the window for hung meanwhile.
+    // The glide takes seconds: the desktop must not take the window for hung meanwhile. A press
+    // that reaches this handler during a hint all the same (a screen reader's action) follows it.
+    if (TStayResponsive::Postpone(this, [this, Sender] { HintBtnClick(Sender); }))
+        return;
     const TStayResponsive responsive;
     for (int s = 1; s <= 13; ++s) {
         if (PairedHeart[s] == 0 && !HeartPlaced[SolutionHeart[s]]) {

@@ -422,6 +422,8 @@ void TestHint::furtherInputAfterHint_data()
     QTest::newRow("Hint clicked again") << QStringLiteral("click");
     QTest::newRow("Space on the Hint button") << QStringLiteral("space");
     QTest::newRow("a shortcut's key") << QStringLiteral("shortcut");
+    // A press that is no input: a screen reader's action clicks the button from a timer.
+    QTest::newRow("the button clicked by the program") << QStringLiteral("action");
 }
 
 void TestHint::furtherInputAfterHint()
@@ -457,6 +459,8 @@ void TestHint::furtherInputAfterHint()
                     QTest::mouseClick(form.HintBtn, Qt::LeftButton);
                 else if (input == QLatin1String("space"))
                     QTest::keyClick(form.HintBtn, Qt::Key_Space);
+                else if (input == QLatin1String("action"))
+                    form.HintBtn->click();
                 else
                     QTest::keyClick(form.HintBtn, Qt::Key_K);
             });
