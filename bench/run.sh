@@ -9,7 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${KELMORA_BUILD_DIR:-$here/../build/release}
 bench=$build/bench
-for f in "$bench/kelmora_bench" "$bench/hint_speed" "$bench/startwatch" "$build/app/Kelmora"; do
+for f in "$bench/kelmora_bench" "$bench/hint_speed" "$bench/startwatch" "$build/app/Kelmora" \
+    "$build/tests/e2etools/kelmora_e2e_probe"; do
     [ -x "$f" ] || { echo "missing $f: run cmake --preset release && cmake --build --preset release" >&2; exit 2; }
 done
 
@@ -52,6 +53,11 @@ QT_QPA_PLATFORM=xcb "$bench/hint_speed" | tee "$work/hint_xcb.txt" || hint_xcb=$
 stop_xvfb
 
 echo
+echo "== Liveness pings during a hint, Xvfb with openbox"
+hint_ping=0
+KELMORA_BUILD_DIR=$build "$here/hint_ping.sh" "$build/app/Kelmora" | grep -v '^\[' | tee "$work/hint_ping.txt" || hint_ping=$?
+
+echo
 echo "== Start-up and peak memory"
 "$here/startup.sh" "${STARTUP_RUNS:-9}" | tee "$work/startup.txt"
 
@@ -74,4 +80,6 @@ row "drop, release to card repainted, Xvfb" "$work/xcb.txt" BM_Drop
 echo "  hint speeds offscreen: $(speeds "$work/hint_offscreen.txt")"
 echo "  hint speeds Xvfb:      $(speeds "$work/hint_xcb.txt")"
 echo "  hint goal (250 px/s +-15% from hint 2 on): offscreen $( ((hint_offscreen == 0)) && echo met || echo MISSED), Xvfb $( ((hint_xcb == 0)) && echo met || echo MISSED)"
+longest=$(sed -n 's/^pings during the hint: .*longest \(.*\)$/\1/p' "$work/hint_ping.txt")
+echo "  longest ping round trip during a hint, Xvfb: ${longest:-n/a} (goal under 100 ms: $( ((hint_ping == 0)) && echo met || echo MISSED))"
 grep -E '^(startup|peak memory) median' "$work/startup.txt" | sed 's/^/  /'

@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-// Blocks the calling thread; the event loop does not run meanwhile.
+// Blocks the calling thread; the event loop does not run meanwhile, unless a TStayResponsive
+// lives: then the wait handles events, holding back the player's input.
 void Sleep(unsigned milliseconds);
 
 // Tests make sleeps instant (or advance a fake clock) with a handler; empty restores real sleeps.

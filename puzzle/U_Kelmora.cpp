@@ -12,6 +12,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/MessageBox.h"
 #include "platform/Sleep.h"
+#include "platform/StayResponsive.h"
 #include "platform/TApplication.h"
 
 #include <QLabel>
@@ -256,8 +257,13 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y)
     }
 }
 
-void TForm1::HintBtnClick(QObject *)
+void TForm1::HintBtnClick(QObject *Sender)
 {
+    // The glide takes seconds: the desktop must not take the window for hung meanwhile. A press
+    // that reaches this handler during a hint all the same (a screen reader's action) follows it.
+    if (TStayResponsive::Postpone(this, [this, Sender] { HintBtnClick(Sender); }))
+        return;
+    const TStayResponsive responsive;
     for (int s = 1; s <= 13; ++s) {
         if (PairedHeart[s] == 0 && !HeartPlaced[SolutionHeart[s]]) {
             AnimateHint(SolutionHeart[s], s);

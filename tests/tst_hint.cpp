@@ -14,8 +14,12 @@
 #include "platform/Sleep.h"
 #include "puzzle/U_Kelmora.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -104,6 +108,9 @@ private slots:
     void failureLeavesTheHeartWhereItWas();
     void finishAfterHint();
     void inputDuringHintWaits();
+    void windowLivesDuringHint();
+    void furtherInputAfterHint_data();
+    void furtherInputAfterHint();
 
 private:
     void place(int h, int s);
@@ -511,6 +518,122 @@ void TestHint::inputDuringHintWaits()
     QTRY_COMPARE(heart->pos(), drop);
     QVERIFY(!TDragManager::Instance().Dragging());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
+}
+
+void TestHint::windowLivesDuringHint()
+{
+    // Paints asked for and timers due while the hint glides are handled while it glides.
+    TForm1 &form = *m_form;
+    int statusPaints = 0, ticks = 0, paintsInHint = 0, ticksInHint = 0;
+    bool asked = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    struct PaintCounter : QObject
+    {
+        int &count;
+        explicit PaintCounter(int &c)
+            : count(c)
+        { }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(statusPaints);
+    form.StatusBar1->installEventFilter(&counter);
+    Platform::SetSleepHandler([&](unsigned ms) {
+        if (!asked) {
+            asked = true;
+            statusPaints = 0;
+            form.StatusBar1->update();
+            timer.start(0);
+        }
+        paintsInHint = statusPaints;
+        ticksInHint = ticks;
+        m_system->advance(ms / 1000.0);
+    });
+
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    timer.stop();
+    QVERIFY(asked);
+    QVERIFY2(paintsInHint > 0, "the status bar was not repainted during the hint");
+    QVERIFY2(ticksInHint > 0, "no timer ran during the hint");
+    QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
+}
+
+void TestHint::furtherInputAfterHint_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("Hint clicked again") << QStringLiteral("click");
+    QTest::newRow("Space on the Hint button") << QStringLiteral("space");
+    QTest::newRow("a shortcut's key") << QStringLiteral("shortcut");
+    // A press that is no input: a screen reader's action clicks the button from a timer.
+    QTest::newRow("the button clicked by the program") << QStringLiteral("action");
+}
+
+void TestHint::furtherInputAfterHint()
+{
+    // A drag, then further input, all made while a hint glides: none of it is handled during
+    // the hint, all of it right after, in the order made.
+    QFETCH(QString, input);
+    TForm1 &form = *m_form;
+    TCard *heart = form.HeartCards[1];
+    const QPoint drop(700, 400);
+    QShortcut shortcut(QKeySequence(Qt::Key_K), &form);
+    int activated = 0;
+    bool droppedFirst = false;
+    QObject::connect(&shortcut, &QShortcut::activated, [&] {
+        ++activated;
+        droppedFirst = heart->pos() == drop;
+    });
+    form.HintBtn->setFocus();
+
+    int hints = 0;
+    bool asked = false, made = false, touchedDuringHint = false, inFirstHint = true;
+    Platform::SetSleepHandler([&](unsigned ms) {
+        if (ms == 1000 && ++hints == 2)
+            droppedFirst = heart->pos() == drop;
+        // The input comes in through the event loop, as the window system's would.
+        if (!asked) {
+            asked = true;
+            QTimer::singleShot(0, &form, [&] {
+                made = true;
+                QTest::mousePress(heart, Qt::LeftButton, {}, QPoint(10, 10));
+                QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(&form, drop));
+                if (input == QLatin1String("click"))
+                    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+                else if (input == QLatin1String("space"))
+                    QTest::keyClick(form.HintBtn, Qt::Key_Space);
+                else if (input == QLatin1String("action"))
+                    form.HintBtn->click();
+                else
+                    QTest::keyClick(form.HintBtn, Qt::Key_K);
+            });
+        }
+        if (inFirstHint)
+            touchedDuringHint = touchedDuringHint || hints > 1 || activated > 0
+                || TDragManager::Instance().Dragging() || heart->pos() != heartStart(1);
+        m_system->advance(ms / 1000.0);
+    });
+
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    inFirstHint = false;
+    QVERIFY2(made, "no input came in during the hint");
+    QCOMPARE(hints, 1);
+    QVERIFY(!touchedDuringHint);
+    QCOMPARE(heart->pos(), heartStart(1));
+
+    QTRY_COMPARE(heart->pos(), drop);
+    if (input == QLatin1String("shortcut")) {
+        QTRY_COMPARE(activated, 1);
+        QCOMPARE(hints, 1);
+    } else {
+        QTRY_COMPARE(hints, 2);
+        QCOMPARE(activated, 0);
+    }
+    QVERIFY2(droppedFirst, "the drag was not handled before the input made after it");
+    QVERIFY(!TDragManager::Instance().Dragging());
     QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
 }
 

@@ -393,3 +393,20 @@ check_hint_glide()
                 && last - first >= 500 && last - first <= 3000)
         }' "$E2E_WORK/h8.txt"
 }
+
+# start_pings MS N: the window manager's liveness ping to the main window every MS ms, N times,
+# in the background; the answers go to $PINGS ("<ms sent> <round trip ms>" or "<ms sent> -").
+start_pings()
+{
+    PINGS=$E2E_WORK/pings.log
+    "$E2E_PROBE" ping "$MAIN" "$1" "$2" >"$PINGS" 2>&1 &
+    PING_PID=$!
+    E2E_PIDS+=("$PING_PID")
+}
+# ping_summary: "<pings> <unanswered> <longest round trip ms> <first sent> <last sent>".
+ping_summary()
+{
+    awk '{ n++; if (!first) first = $1; last = $1
+           if ($2 == "-") lost++; else if ($2 > longest) longest = $2 }
+         END { printf "%d %d %d %d %d\n", n, lost, longest, first, last }' "$PINGS"
+}

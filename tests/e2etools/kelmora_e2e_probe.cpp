@@ -6,7 +6,10 @@
 //   track WIN MS N CARD.. grab window WIN every MS ms (N times, 0 = until killed) and print
 //                         "<ms> <card> <x> <y>" for each place the whole card picture is seen,
 //                         or "<ms> -" when none is
-//   now                   print the clock "track" stamps its lines with, in ms
+//   ping WIN MS N         send the window manager's liveness ping (_NET_WM_PING) to WIN every MS
+//                         ms, N times, and print "<ms sent> <ms to the answer>" for each, or
+//                         "<ms sent> -" for one not answered within 3 s of the last
+//   now                   print the clock "track" and "ping" stamp their lines with, in ms
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -15,11 +18,15 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <sys/select.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -149,6 +156,74 @@ int track(int argc, char **argv)
     return 0;
 }
 
+int ping(int argc, char **argv)
+{
+    if (argc != 3)
+        fail("usage: ping WINDOW INTERVAL_MS COUNT");
+    const Window window = std::strtoul(argv[0], nullptr, 0);
+    const int intervalMs = std::atoi(argv[1]);
+    const int count = std::atoi(argv[2]);
+    Display *display = open();
+    XSetErrorHandler(windowGone);
+    const Window root = DefaultRootWindow(display);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom netWmPing = XInternAtom(display, "_NET_WM_PING", False);
+    // The client answers by sending the ping back to the root window, to those who watch its
+    // structure (Qt asks for that mask) or redirect its substructure (the window manager).
+    XSelectInput(display, root, StructureNotifyMask);
+
+    // Our timestamps are the ping numbers from 1, far below the server's, so answers to the
+    // window manager's own pings are not taken for ours.
+    std::vector<long long> sent(count), answered(count, -1);
+    const long long start = nowMs();
+    int next = 0;
+    while (true) {
+        const long long now = nowMs();
+        if (next < count && now >= start + next * intervalMs) {
+            XEvent event {};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = window;
+            event.xclient.message_type = protocols;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = long(netWmPing);
+            event.xclient.data.l[1] = next + 1;
+            event.xclient.data.l[2] = long(window);
+            XSendEvent(display, window, False, NoEventMask, &event);
+            XFlush(display);
+            sent[next++] = now;
+            continue;
+        }
+        bool open = next < count;
+        for (int i = 0; i < next && !open; ++i)
+            open = answered[i] < 0;
+        if (!open || (next == count && now > sent[count - 1] + 3000))
+            break;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            const long n = event.xclient.data.l[1];
+            if (event.type == ClientMessage && event.xclient.message_type == protocols
+                && Atom(event.xclient.data.l[0]) == netWmPing
+                && Window(event.xclient.data.l[2]) == window && n >= 1 && n <= next
+                && answered[n - 1] < 0)
+                answered[n - 1] = nowMs();
+        }
+        const long long wakeAt = next < count ? start + next * intervalMs : now + 10;
+        timeval timeout {0, long(std::max(0LL, std::min(wakeAt - nowMs(), 10LL)) * 1000)};
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(display), &fds);
+        select(ConnectionNumber(display) + 1, &fds, nullptr, nullptr, &timeout);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (answered[i] < 0)
+            std::printf("%lld -\n", sent[i]);
+        else
+            std::printf("%lld %lld\n", sent[i], answered[i] - sent[i]);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -157,7 +232,11 @@ int main(int argc, char **argv)
         return bells();
     if (argc >= 2 && std::strcmp(argv[1], "track") == 0)
         return track(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "ping") == 0)
+        return ping(argc - 2, argv + 2);
     if (argc >= 2 && std::strcmp(argv[1], "now") == 0)
         return std::printf("%lld\n", nowMs()) < 0;
-    fail("usage: kelmora_e2e_probe bells | track WINDOW MS COUNT CARD.bmp... | now");
+    fail(
+        "usage: kelmora_e2e_probe bells | track WINDOW MS COUNT CARD.bmp... | ping WINDOW MS COUNT "
+        "| now");
 }

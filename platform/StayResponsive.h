@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// While one lives, a long handler stays responsive without being interrupted: its waits
+// (Platform::Sleep, and so the frame pacer's) run the event loop, so the window manager's pings,
+// exposes, repaints and timers are answered, while the player's input (mouse, keys, shortcuts, a
+// close request from the window manager) is held back. When the last one goes, the held input
+// is handed to its receivers in the order it came, ahead of anything newer.
+class TStayResponsive
+{
+public:
+    TStayResponsive();
+    ~TStayResponsive();
+    TStayResponsive(const TStayResponsive &) = delete;
+    TStayResponsive &operator=(const TStayResponsive &) = delete;
+
+    static bool Active();
+    // While one lives, keeps the call to be made in its place among the held input, for as long
+    // as context lives, and returns true; otherwise returns false, and the caller goes on now.
+    // For what reaches a handler during the wait other than as input (a screen reader's action).
+    static bool Postpone(QObject *context, std::function<void()> call);
+};
