@@ -579,7 +579,7 @@ void TestHint::furtherInputAfterHint()
     QFETCH(QString, input);
     TForm1 &form = *m_form;
     TCard *heart = form.HeartCards[1];
-    const QPoint drop(700, 400);
+    const QPoint drop(700, 300);
     QShortcut shortcut(QKeySequence(Qt::Key_K), &form);
     int activated = 0;
     bool droppedFirst = false;
