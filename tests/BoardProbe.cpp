@@ -16,6 +16,11 @@ QPoint heartStart(int value)
     return {(value - 1) * 50 + 5, 325};
 }
 
+QPoint spadeStrip(const TForm1 &form, int s)
+{
+    return form.SpadeCards[s]->pos() + QPoint(35, 10);
+}
+
 QWidget *topAt(QWidget *window, QPoint p)
 {
     QWidget *w = window->childAt(p);
@@ -38,8 +43,42 @@ QPoint visiblePoint(QWidget *window, QWidget *card)
     return {-1, -1};
 }
 
+QList<TCard *> stacking(const TForm1 &form)
+{
+    QList<TCard *> cards;
+    for (QObject *child : form.children()) {
+        if (auto *card = qobject_cast<TCard *>(child))
+            cards << card;
+    }
+    return cards;
+}
+
+Board snapshot(const TForm1 &form)
+{
+    Board b;
+    for (int i = 1; i <= 13; ++i) {
+        b.spades << form.SpadeCards[i]->pos();
+        b.hearts << form.HeartCards[i]->pos();
+    }
+    b.order = stacking(form);
+    b.children = form.children();
+    b.paired = form.PairedHeart;
+    b.placed = form.HeartPlaced;
+    return b;
+}
+
+static QString pointText(QPoint p)
+{
+    return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
 QString boardRuleBroken(const TForm1 &form)
 {
+    for (int s = 1; s <= 13; ++s) {
+        const int h = form.PairedHeart[s];
+        if (h < 0 || h > 13)
+            return QStringLiteral("spade %1 holds heart %2").arg(s).arg(h);
+    }
     for (int h = 1; h <= 13; ++h) {
         int count = 0;
         for (int s = 1; s <= 13; ++s)
@@ -47,12 +86,19 @@ QString boardRuleBroken(const TForm1 &form)
         if (count > 1)
             return QStringLiteral("heart %1 paired %2 times").arg(h).arg(count);
         if (form.HeartPlaced[h] != (count == 1))
-            return QStringLiteral("HeartPlaced[%1] is %2").arg(h).arg(form.HeartPlaced[h]);
+            return QStringLiteral("HeartPlaced[%1] is %2 but the heart %3 on a spade")
+                .arg(h)
+                .arg(form.HeartPlaced[h])
+                .arg(count == 1 ? "is" : "is not");
     }
     for (int s = 1; s <= 13; ++s) {
         const int h = form.PairedHeart[s];
-        if (h != 0 && form.HeartCards[h]->pos() != form.SpadeCards[s]->pos() + QPoint(0, 20))
-            return QStringLiteral("heart %1 is not resting on spade %2").arg(h).arg(s);
+        const QPoint rest = form.SpadeCards[s]->pos() + QPoint(0, 20);
+        if (h != 0 && form.HeartCards[h]->pos() != rest)
+            return QStringLiteral("heart %1 paired with spade %2 lies at %3, not %4")
+                .arg(h)
+                .arg(s)
+                .arg(pointText(form.HeartCards[h]->pos()), pointText(rest));
     }
     return {};
 }

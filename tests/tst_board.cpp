@@ -196,7 +196,7 @@ private slots:
         TForm1 form;
         QCOMPARE(form.logicalDpiY(), 96);
         QCOMPARE(form.size(), QSize(901, 498));
-        QCOMPARE(form.HintBtn->geometry(), QRect(516, 150, 74, 25));
+        QCOMPARE(form.HintBtn->geometry(), HintButtonAt96Dpi);
         QCOMPARE(form.HintBtn->text(), QStringLiteral("Hint"));
         QCOMPARE(form.font().pixelSize(), 11);
         QCOMPARE(form.StatusBar1->geometry(), QRect(0, 498 - 15, 901, 15));
@@ -212,7 +212,7 @@ private slots:
         // Resizing moves only the status bar.
         form.resize(700, 350);
         QTRY_COMPARE(form.StatusBar1->geometry(), QRect(0, 350 - 15, 700, 15));
-        QCOMPARE(form.HintBtn->geometry(), QRect(516, 150, 74, 25));
+        QCOMPARE(form.HintBtn->geometry(), HintButtonAt96Dpi);
         QCOMPARE(form.HeartCards[13]->pos(), QPoint(605, 325));
     }
 

@@ -4,8 +4,7 @@
 // Drags hearts as a player does: real mouse events through the event loop, sent either to the
 // widget under the pointer or, as a real pointer's implicit grab does, to the pressed heart.
 
-#include "BoardProbe.h"
-#include "TestSupport.h"
+#include "BoardTest.h"
 
 #include "cards/UCardComponentV2.h"
 #include "platform/DragManager.h"
@@ -16,55 +15,17 @@
 #include <QStatusBar>
 #include <QWindow>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
-enum Route { UnderPointer, Grab };
 enum Where { OnSpadeStrip, AtPoint, OnHintButton, OnStatusBar, Outside, WherePressed };
 enum Outcome { Unchanged, LooseAtPointer, RestsOnSpade, LooseMovedIn };
-
-QPoint spadeStrip(const TForm1 &form, int s)
-{
-    return form.SpadeCards[s]->pos() + QPoint(35, 10);
-}
 
 // Negative coordinates count back from the window's right edge and from the status bar's top.
 QPoint fromEdges(const TForm1 &form, QPoint p)
 {
     return {
         p.x() < 0 ? form.width() + p.x() : p.x(), p.y() < 0 ? form.StatusBar1->y() + p.y() : p.y()};
-}
-
-QList<TCard *> stacking(const TForm1 &form)
-{
-    QList<TCard *> cards;
-    for (QObject *child : form.children()) {
-        if (auto *card = qobject_cast<TCard *>(child))
-            cards << card;
-    }
-    return cards;
-}
-
-struct Board
-{
-    QList<QPoint> spades, hearts; // index 0 is card 1
-    QList<TCard *> order;
-    TAssignment paired;
-    TValueArray<bool> placed;
-};
-
-Board snapshot(const TForm1 &form)
-{
-    Board b;
-    for (int i = 1; i <= 13; ++i) {
-        b.spades << form.SpadeCards[i]->pos();
-        b.hearts << form.HeartCards[i]->pos();
-    }
-    b.order = stacking(form);
-    b.paired = form.PairedHeart;
-    b.placed = form.HeartPlaced;
-    return b;
 }
 
 bool noOverrideCursor()
@@ -80,14 +41,11 @@ Qt::CursorShape overrideShape()
 
 } // namespace
 
-class TestDrag : public QObject
+class TestDrag : public BoardTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void drop_data();
     void drop();
     void shrinkingMovesNothing_data();
@@ -105,65 +63,7 @@ private slots:
     void doubleClickSecondPressDrags();
     void dragLeavesAndReenters();
     void badInput();
-
-private:
-    // Presses at `from` (window point on the heart), moves via the midpoint to `to`, releases.
-    void dragHeart(TCard *heart, QPoint from, QPoint to, Route route);
-    void moveTo(TCard *heart, QPoint p, Route route);
-    void releaseAt(TCard *heart, QPoint p, Route route);
-    // Drops heart h on spade s's strip; checks that it rests there unless that finishes the game.
-    void place(int h, int s, bool finishes = false);
-
-    std::unique_ptr<FakeSystem> m_system;
-    std::unique_ptr<TForm1> m_form;
 };
-
-void TestDrag::init()
-{
-    m_system = std::make_unique<FakeSystem>();
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TestDrag::cleanup()
-{
-    // A failed case must not leave a drag or a cursor behind for the next one.
-    TDragManager::Instance().CancelDrag();
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-    m_form.reset();
-    m_system.reset();
-}
-
-void TestDrag::moveTo(TCard *heart, QPoint p, Route route)
-{
-    QWidget *w = route == Grab ? heart : topAt(m_form.get(), p);
-    QTest::mouseMove(w, w->mapFrom(m_form.get(), p));
-}
-
-void TestDrag::releaseAt(TCard *heart, QPoint p, Route route)
-{
-    QWidget *w = route == Grab ? heart : topAt(m_form.get(), p);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFrom(m_form.get(), p));
-}
-
-void TestDrag::dragHeart(TCard *heart, QPoint from, QPoint to, Route route)
-{
-    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(m_form.get(), from));
-    moveTo(heart, (from + to) / 2, route);
-    moveTo(heart, to, route);
-    releaseAt(heart, to, route);
-}
-
-void TestDrag::place(int h, int s, bool finishes)
-{
-    TCard *heart = m_form->HeartCards[h];
-    dragHeart(heart, visiblePoint(m_form.get(), heart), spadeStrip(*m_form, s),
-        (h + s) % 2 ? Grab : UnderPointer);
-    if (!finishes)
-        QCOMPARE(m_form->PairedHeart[s], h);
-}
 
 void TestDrag::drop_data()
 {

@@ -4,8 +4,7 @@
 // The Hint button: which heart glides where, the glide's path and pause, the speed calibration,
 // and that a hint changes nothing on the board. Sleeps are instant against a fake clock.
 
-#include "BoardProbe.h"
-#include "TestSupport.h"
+#include "BoardTest.h"
 
 #include "cards/UCardComponentV2.h"
 #include "platform/Clock.h"
@@ -25,27 +24,6 @@
 #include <stdexcept>
 
 namespace {
-
-struct Board
-{
-    QList<QPoint> cards; // spades 1..13, then hearts 1..13
-    QObjectList order;
-    TAssignment paired;
-    TValueArray<bool> placed;
-};
-
-Board snapshot(const TForm1 &form)
-{
-    Board b;
-    for (int i = 1; i <= 13; ++i)
-        b.cards << form.SpadeCards[i]->pos();
-    for (int i = 1; i <= 13; ++i)
-        b.cards << form.HeartCards[i]->pos();
-    b.order = form.children();
-    b.paired = form.PairedHeart;
-    b.placed = form.HeartPlaced;
-    return b;
-}
 
 // Empty when `path` (positions painted from `from` on) runs horizontally in moves of exactly
 // `step`, then vertically likewise, then makes one shorter move onto `to`.
@@ -90,14 +68,11 @@ struct GlideLog
 
 } // namespace
 
-class TestHint : public QObject
+class TestHint : public BoardTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void hint_data();
     void hint();
     void calibration_data();
@@ -113,43 +88,11 @@ private slots:
     void furtherInputAfterHint();
 
 private:
-    void place(int h, int s);
     // Drags heart h to window point `to`, off any spade, and checks that it lies there.
     void dropLoose(int h, QPoint to);
     // Sleeps go through the fake clock as before, and are also noted in the log.
     void watch(TCard *heart, GlideLog &log);
-
-    std::unique_ptr<FakeSystem> m_system;
-    std::unique_ptr<TForm1> m_form;
 };
-
-void TestHint::init()
-{
-    m_system = std::make_unique<FakeSystem>();
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void TestHint::cleanup()
-{
-    m_form.reset();
-    m_system.reset();
-}
-
-void TestHint::place(int h, int s)
-{
-    TForm1 &form = *m_form;
-    TCard *heart = form.HeartCards[h];
-    const QPoint from = visiblePoint(&form, heart);
-    const QPoint to = form.SpadeCards[s]->pos() + QPoint(35, 10);
-    QVERIFY(from.x() >= 0);
-    QCOMPARE(topAt(&form, to), form.SpadeCards[s]);
-    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(&form, from));
-    QTest::mouseMove(form.SpadeCards[s], QPoint(35, 10));
-    QTest::mouseRelease(form.SpadeCards[s], Qt::LeftButton, {}, QPoint(35, 10));
-    QCOMPARE(form.PairedHeart[s], h);
-}
 
 void TestHint::dropLoose(int h, QPoint to)
 {
@@ -241,8 +184,9 @@ void TestHint::hint()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const Board after = snapshot(form);
-    QCOMPARE(after.cards, before.cards);
-    QCOMPARE(after.order, before.order);
+    QCOMPARE(after.spades, before.spades);
+    QCOMPARE(after.hearts, before.hearts);
+    QCOMPARE(after.children, before.children);
     QVERIFY(after.paired == before.paired);
     QVERIFY(after.placed == before.placed);
     QCOMPARE(m_system->beeps, 0);
@@ -355,7 +299,8 @@ void TestHint::hintBesideItsRestingPlace()
     }
     QVERIFY(form.HintsUsed);
     const Board after = snapshot(form);
-    QCOMPARE(after.cards, before.cards);
+    QCOMPARE(after.spades, before.spades);
+    QCOMPARE(after.hearts, before.hearts);
     QVERIFY(after.placed == before.placed);
 
     // A glide of ordinary length afterwards goes at the speed the first one had.
@@ -422,8 +367,9 @@ void TestHint::failureLeavesTheHeartWhereItWas()
     heart->OnPaint = {};
 
     const Board after = snapshot(form);
-    QCOMPARE(after.cards, before.cards);
-    QCOMPARE(after.order, before.order);
+    QCOMPARE(after.spades, before.spades);
+    QCOMPARE(after.hearts, before.hearts);
+    QCOMPARE(after.children, before.children);
     QVERIFY(after.paired == before.paired);
     QVERIFY(after.placed == before.placed);
 }

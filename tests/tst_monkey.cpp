@@ -465,8 +465,8 @@ private:
             ++games;
             // The congratulation comes with a fresh deal.
             for (int h = 1; h <= 13; ++h) {
-                if (m_form->HeartCards[h]->pos() != QPoint((h - 1) * 50 + 5, 325)
-                    || m_form->HeartPlaced[h] || m_form->PairedHeart[h] != 0)
+                if (m_form->HeartCards[h]->pos() != heartStart(h) || m_form->HeartPlaced[h]
+                    || m_form->PairedHeart[h] != 0)
                     fail(QStringLiteral("board not dealt again after a completed game"));
             }
             if (m_form->HintsUsed)
@@ -474,6 +474,8 @@ private:
         }
     }
 
+    // The board rule the other tests check, and what random play must keep besides: every card
+    // whole on the window, the spades as dealt, and each resting heart a square with its spade.
     void checkBoard()
     {
         TForm1 *f = m_form;
@@ -494,35 +496,15 @@ private:
             if (f->HeartCards[i]->Suit() != Hearts || f->HeartCards[i]->Value() != i)
                 fail(QStringLiteral("heart %1 changed").arg(i));
         }
-        int spadeOf[14] = {};
+        const QString broken = boardRuleBroken(*f);
+        if (!broken.isEmpty()) {
+            fail(broken);
+            return;
+        }
         for (int s = 1; s <= 13; ++s) {
             const int v = f->PairedHeart[s];
-            if (v == 0)
-                continue;
-            if (v < 0 || v > 13 || !TForm1::IsPerfectSquare(v + s)) {
+            if (v != 0 && !TForm1::IsPerfectSquare(v + s))
                 fail(QStringLiteral("spade %1 holds heart %2").arg(s).arg(v));
-                continue;
-            }
-            if (spadeOf[v])
-                fail(QStringLiteral("heart %1 rests on spades %2 and %3")
-                         .arg(v)
-                         .arg(spadeOf[v])
-                         .arg(s));
-            spadeOf[v] = s;
-            const TCard *spade = f->SpadeCards[s];
-            const QPoint rest(spade->Left(), spade->Top() + 20);
-            if (f->HeartCards[v]->pos() != rest)
-                fail(QStringLiteral("heart %1 paired with spade %2 lies at %3, not %4")
-                         .arg(v)
-                         .arg(s)
-                         .arg(pointText(f->HeartCards[v]->pos()), pointText(rest)));
-        }
-        for (int h = 1; h <= 13; ++h) {
-            if (f->HeartPlaced[h] != (spadeOf[h] != 0))
-                fail(QStringLiteral("HeartPlaced[%1] is %2 but the heart %3 on a spade")
-                         .arg(h)
-                         .arg(f->HeartPlaced[h])
-                         .arg(spadeOf[h] ? "is" : "is not"));
         }
     }
 };

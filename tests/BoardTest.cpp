@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BoardTest.h"
+
+#include "cards/UCardComponentV2.h"
+#include "platform/DragManager.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+void BoardTest::init()
+{
+    m_system = std::make_unique<FakeSystem>();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void BoardTest::cleanup()
+{
+    // A failed case must not leave a drag or a cursor behind for the next one.
+    TDragManager::Instance().CancelDrag();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    m_form.reset();
+    m_system.reset();
+}
+
+void BoardTest::moveTo(TCard *heart, QPoint p, Route route)
+{
+    QWidget *w = route == Grab ? heart : topAt(m_form.get(), p);
+    QTest::mouseMove(w, w->mapFrom(m_form.get(), p));
+}
+
+void BoardTest::releaseAt(TCard *heart, QPoint p, Route route)
+{
+    QWidget *w = route == Grab ? heart : topAt(m_form.get(), p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFrom(m_form.get(), p));
+}
+
+void BoardTest::dragHeart(TCard *heart, QPoint from, QPoint to, Route route)
+{
+    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(m_form.get(), from));
+    moveTo(heart, (from + to) / 2, route);
+    moveTo(heart, to, route);
+    releaseAt(heart, to, route);
+}
+
+void BoardTest::place(int h, int s, bool finishes)
+{
+    TForm1 &form = *m_form;
+    TCard *heart = form.HeartCards[h];
+    const QPoint from = visiblePoint(&form, heart);
+    const QPoint to = spadeStrip(form, s);
+    QVERIFY(from.x() >= 0);
+    QCOMPARE(topAt(&form, to), form.SpadeCards[s]);
+    dragHeart(heart, from, to, (h + s) % 2 ? Grab : UnderPointer);
+    if (!finishes)
+        QCOMPARE(form.PairedHeart[s], h);
+}
