@@ -14,7 +14,7 @@ start_past_rules Return
 park_pointer
 settle "$E2E_WORK/start.png"
 start_track H8
-click 553 162
+click_hint
 start_pings 50 160
 wait "$PING_PID"
 kill "$TRACK_PID"

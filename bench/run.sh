@@ -14,7 +14,7 @@ for f in "$bench/kelmora_bench" "$bench/hint_speed" "$bench/startwatch" "$build/
     [ -x "$f" ] || { echo "missing $f: run cmake --preset release && cmake --build --preset release" >&2; exit 2; }
 done
 
-source "$here/xvfb.sh"
+source "$here/../tests/e2e/lib.sh"
 work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
@@ -42,7 +42,7 @@ echo "== Hint glide speed, offscreen"
 hint_offscreen=0
 QT_QPA_PLATFORM=offscreen "$bench/hint_speed" | tee "$work/hint_offscreen.txt" || hint_offscreen=$?
 
-start_xvfb
+start_xvfb -br
 echo
 echo "== Paint and drop on Xvfb ($DISPLAY)"
 micro xcb "$work/xcb.txt" 'CardPaint|WindowRepaint|Drop'

@@ -33,10 +33,11 @@ for f in "$watch" "$probe" "${command[Kelmora]}" "${command[Minimal]}"; do
     [ -x "$f" ] || { echo "missing $f: run cmake --preset release && cmake --build --preset release" >&2; exit 2; }
 done
 
-source "$here/xvfb.sh"
+source "$here/../tests/e2e/lib.sh"
 runtime=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$runtime"' EXIT
-start_xvfb
+# startwatch tells a painted window from the server's black root (-br).
+start_xvfb -br
 export XDG_RUNTIME_DIR=$runtime
 unset QT_QPA_PLATFORM
 

@@ -54,20 +54,21 @@ poll "$timeout" "the rules to close" rules_gone
 
 # Heart 2 onto spade 2 and heart 9 onto spade 7 (both make a square); heart 1 onto spade 1
 # (2 is no square: a beep, nothing moves); heart 13 put down loose on the background.
-spade2=$(area 91 30 71 96)
+resting2="$(spade_x 2) $(($(spade_y 2) + 20)) 71 96"
+spade2=$(area $resting2)
 loose=$(area 760 250 71 96)
-drag 62 340 120 16
-drag 412 340 530 16
-drag 12 340 40 16
-drag 620 340 760 250
-poll "$timeout" "heart 2 to land on spade 2" changed "$spade2" 91 30 71 96
+drag $(heart_grip 2) $(spade_point 2)
+drag $(heart_grip 9) $(spade_point 7)
+drag $(heart_grip 1) $(spade_point 1)
+drag $(heart_grip 13) 760 250
+poll "$timeout" "heart 2 to land on spade 2" changed "$spade2" $resting2
 poll "$timeout" "heart 13 to land on the background" changed "$loose" 760 250 71 96
 log "drags done"
 
 # The hint glides heart 8 to spade 1, rests there a second and glides back: wait for it to
 # arrive, then for the top row to be as before (the button itself shows focus afterwards).
 row=$(area 0 0 901 140)
-click 553 162
+click_hint
 poll "$timeout" "the hint to start" changed "$row" 0 0 901 140
 poll "$timeout" "the hint to end" unchanged "$row" 0 0 901 140
 log "hint done; closing"

@@ -82,29 +82,48 @@ await_exit()
     GAME_PID=
 }
 
+# start_xvfb [OPTION...]: a private X server on a free display, E2E_SCREEN (default
+# 1280x1024x24) at 96 dpi; sets DISPLAY and XVFB_PID. e2e_cleanup ends it with the other helpers,
+# or stop_xvfb does. OPTIONs go to Xvfb in place of the tests' -noreset (the start-up benchmark
+# gives -br: its watcher tells a painted window from the black root).
 start_xvfb()
 {
-    local attempt n
+    local options=("$@") attempt n log=/dev/null
+    [ $# -gt 0 ] || options=(-noreset)
+    [ -n "${E2E_WORK:-}" ] && log=$E2E_WORK/xvfb.log
     for attempt in 1 2 3 4 5 6 7 8 9 10; do
         n=$((200 + RANDOM % 800))
         [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -dpi 96 -nolisten tcp -noreset \
-            >"$E2E_WORK/xvfb.log" 2>&1 &
-        local pid=$!
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -dpi 96 -nolisten tcp "${options[@]}" \
+            >"$log" 2>&1 &
+        XVFB_PID=$!
         # Another server may take the number first; then this one exits and the next is tried.
         local deadline=$(($(date +%s) + 20))
-        while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
+        while kill -0 "$XVFB_PID" 2>/dev/null && [ "$(date +%s)" -lt "$deadline" ]; do
             if [ -S /tmp/.X11-unix/X$n ] && DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
-                E2E_PIDS+=("$pid")
+                E2E_PIDS+=("$XVFB_PID")
                 export DISPLAY=:$n
                 return 0
             fi
-            sleep 0.1
+            sleep 0.05
         done
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        stop_xvfb
     done
     fail "could not start Xvfb"
+}
+
+# Ends the X server start_xvfb started last, by its PID only: other people's run here too.
+stop_xvfb()
+{
+    [ -n "${XVFB_PID:-}" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    local pids=() pid
+    for pid in "${E2E_PIDS[@]}"; do
+        [ "$pid" = "$XVFB_PID" ] || pids+=("$pid")
+    done
+    E2E_PIDS=("${pids[@]}")
+    XVFB_PID=
 }
 
 start_wm()
@@ -228,8 +247,9 @@ same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 same_board()
 {
     local a=$E2E_WORK/masked-a.png b=$E2E_WORK/masked-b.png
-    convert "$1" -fill black -draw 'rectangle 516,150 589,174' "$a"
-    convert "$2" -fill black -draw 'rectangle 516,150 589,174' "$b"
+    local button="rectangle $HINT_X,$HINT_Y $((HINT_X + HINT_W - 1)),$((HINT_Y + HINT_H - 1))"
+    convert "$1" -fill black -draw "$button" "$a"
+    convert "$2" -fill black -draw "$button" "$b"
     same_picture "$a" "$b"
 }
 # Number of distinct colours in the W x H area at board (X, Y) of SHOT.
@@ -270,6 +290,14 @@ spade_x() { if [ "$1" -le 7 ]; then echo $((($1 - 1) * 81 + 10)); else echo $(((
 spade_y() { if [ "$1" -le 7 ]; then echo 10; else echo 150; fi; }
 heart_x() { echo $((($1 - 1) * 50 + 5)); }
 HEART_Y=325
+# heart_grip H: "X Y", where a player takes hold of heart H in the fan as dealt, on the strip of
+# it that the next heart leaves showing.
+heart_grip() { echo "$(($(heart_x "$1") + 25)) $((HEART_Y + 45))"; }
+# spade_point S [DX DY]: "X Y", the point DX DY into spade S (default its middle).
+spade_point() { echo "$(($(spade_x "$1") + ${2:-35})) $(($(spade_y "$1") + ${3:-48}))"; }
+# The Hint button at 96 dpi (designed as (645,187) 92x31 at 120 dpi), and its centre.
+HINT_X=516 HINT_Y=150 HINT_W=74 HINT_H=25
+HINT_CX=$((HINT_X + HINT_W / 2)) HINT_CY=$((HINT_Y + HINT_H / 2))
 # Spade s -> its heart in the only solution.
 SOLUTION=(0 8 2 13 12 11 10 9 1 7 6 5 4 3)
 
@@ -281,6 +309,7 @@ drag()
         mousemove $((MX + $3)) $((MY + $4)) mouseup 1
 }
 click() { xdotool mousemove $((MX + $1)) $((MY + $2)) click 1; }
+click_hint() { click "$HINT_CX" "$HINT_CY"; }
 
 # The rules dialog greets the player at start; closes it with key $1 and waits for the board.
 start_past_rules()
@@ -352,7 +381,7 @@ solve()
     for ((s = 1; s <= 13; s++)); do
         [[ $skip == *" $s "* ]] && continue
         h=${SOLUTION[s]}
-        put_on_spade "$h" "$s" $(($(heart_x "$h") + 25)) 370 "$([ "$s" = "$last" ] && echo last)"
+        put_on_spade "$h" "$s" $(heart_grip "$h") "$([ "$s" = "$last" ] && echo last)"
     done
 }
 

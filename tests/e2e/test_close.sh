@@ -10,7 +10,7 @@ e2e_start "$@"
 start_past_rules Return
 park_pointer
 start_track H8
-click 553 162
+click_hint
 poll 10 "heart 8 to glide" h8_gliding
 closed=$(now_ms)
 wmctrl -i -c "$MAIN"

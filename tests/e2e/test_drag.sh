@@ -16,7 +16,7 @@ start=$E2E_WORK/start.png
 settle "$start"
 
 bells=$(bell_count)
-drag $(($(heart_x 7) + 25)) 370 45 58
+drag $(heart_grip 7) $(spade_point 1)
 poll 10 "the bell for heart 7 on spade 1" eval '[ "$(bell_count)" -gt "$bells" ]'
 park_pointer
 settle "$E2E_WORK/refused.png"
@@ -24,7 +24,7 @@ same_picture "$start" "$E2E_WORK/refused.png" || fail "a refused drop changed th
 ok "heart 7 onto spade 1 rings the bell and leaves the board as it was"
 
 bells=$(bell_count)
-drag $(($(heart_x 8) + 25)) 370 45 58
+drag $(heart_grip 8) $(spade_point 1)
 poll 10 "heart 8 at (10,30) on spade 1" shows_card H8 10 30
 region_is "$E2E_WORK/now.png" 10 10 71 20 S1 || fail "spade 1's top is not shown above heart 8"
 poll 10 "heart 7 to be uncovered" shows_card H7 "$(heart_x 7)" $HEART_Y

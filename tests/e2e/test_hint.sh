@@ -15,10 +15,10 @@ start=$E2E_WORK/start.png
 settle "$start"
 
 start_track H8 H2
-click 553 162
+click_hint
 poll 10 "heart 8 to glide" h8_gliding
 # The program is busy with the hint; the player drags heart 2 to spade 2 all the same.
-drag 80 370 126 58
+drag $(heart_grip 2) $(spade_point 2)
 drag_sent=$(now_ms)
 poll 30 "heart 2 on spade 2 after the hint" eval 'sightings H2 | grep -q " 91 30$"'
 kill "$TRACK_PID"

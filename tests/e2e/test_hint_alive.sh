@@ -13,13 +13,13 @@ park_pointer
 settle "$E2E_WORK/start.png"
 
 start_track H8 H2
-click 553 162
+click_hint
 poll 10 "heart 8 to glide" h8_gliding
 hint_seen=$(now_ms)
 start_pings 100 30
 # The player drags heart 2 to spade 2, presses Space (the Hint button has the focus since the
 # click: a second hint) and asks the window manager to close the window.
-drag 80 370 126 58
+drag $(heart_grip 2) $(spade_point 2)
 xdotool key space
 wmctrl -i -c "$MAIN"
 asked=$(now_ms)

@@ -25,7 +25,7 @@ lay_beside_spade_1()
 # the program is busy with the hints meanwhile, so that drag is carried out once they are over.
 hints()
 {
-    xdotool mousemove $((MX + 553)) $((MY + 162)) click --repeat "$1" --delay 600 1
+    xdotool mousemove $((MX + HINT_CX)) $((MY + HINT_CY)) click --repeat "$1" --delay 600 1
     drag "$2" "$3" 600 200
     poll 60 "heart 8 loose at (600,200) after the hints" shows_card H8 600 200
     no_dialog || fail "a window besides the board is open after the hints"
@@ -40,7 +40,7 @@ measure_glide()
 {
     park_pointer
     start_track H8
-    click 553 162
+    click_hint
     poll 60 "heart 8 to reach spade 1" eval 'sightings H8 | grep -q " 10 30$"'
     poll 60 "heart 8 to come back" h8_back
     kill "$TRACK_PID"
@@ -61,7 +61,7 @@ start_past_rules
 park_pointer
 settle "$E2E_WORK/start.png"
 
-lay_beside_spade_1 10 30 $(($(heart_x 13) + 35)) 370 $(($(heart_x 8) + 25)) 370
+lay_beside_spade_1 10 30 $(heart_grip 13) $(heart_grip 8)
 ok "heart 8 lies loose exactly where it would rest on spade 1"
 hints 1 45 80
 ok "the hint for heart 8 on its resting place is over; heart 8 moved on to (600,200)"

@@ -53,7 +53,7 @@ ok "13 spades whole, hearts 1-12 as 50 px strips and heart 13 whole, pixel for p
 
 # Button and status bar show something (text, edges) where an empty strip shows one colour.
 [ "$(colours "$start" 700 250 150 40)" = 1 ] || fail "the empty part of the board is not plain"
-[ "$(colours "$start" 516 150 74 25)" -gt 4 ] || fail "the Hint button is not drawn"
+[ "$(colours "$start" $HINT_X $HINT_Y $HINT_W $HINT_H)" -gt 4 ] || fail "the Hint button is not drawn"
 [ "$(colours "$start" 0 483 901 15)" -gt 4 ] || fail "the status bar is not drawn"
 ok "the Hint button and the status bar are drawn"
 
@@ -71,7 +71,7 @@ xdotool windowactivate "$MAIN"
 poll 10 "the main window to be active again" active_is "$MAIN"
 # Two drags make two round trips through the program's event loop after the activation, so a
 # greeting it had queued would be up by now and block them.
-drag $(($(heart_x 8) + 25)) 370 45 60
+drag $(heart_grip 8) $(spade_point 1 35 50)
 poll 10 "heart 8 on spade 1" shows_card H8 10 30
 drag 45 60 45 200
 poll 10 "heart 8 on spade 8" shows_card H8 10 170
