@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/ErrorReport.h"
 #include "platform/FramePacer.h"
+#include "platform/TActivation.h"
 #include "platform/TGraphicControl.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,47 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    void activationFollowsPaintAndFocus_data()
+    {
+        // Steps: p the first paint, s that paint settled, a the form activated, o another
+        // ordinary form activated. Due: after each step, 1 when the handler is due, else a dot.
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("painted, no window manager") << "ps" << ".1";
+        QTest::newRow("activated before the paint settles") << "pas" << ".1.";
+        QTest::newRow("activated before it is painted") << "aps" << "1..";
+        QTest::newRow("focus back from a modal form") << "psaa" << ".1..";
+        QTest::newRow("another form had the focus") << "psoa" << ".1.1";
+        QTest::newRow("later paints") << "psopsps" << ".1.....";
+        QTest::newRow("another form first") << "ops" << "..1";
+    }
+    void activationFollowsPaintAndFocus()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, due);
+        TActivation activation;
+        QString seen;
+        for (const QChar step : steps) {
+            bool fired = false;
+            switch (step.toLatin1()) {
+            case 'p':
+                activation.Painted();
+                break;
+            case 's':
+                fired = activation.PaintSettled();
+                break;
+            case 'a':
+                fired = activation.Activated();
+                break;
+            case 'o':
+                activation.OtherFormActivated();
+                break;
+            }
+            seen += fired ? QLatin1Char('1') : QLatin1Char('.');
+        }
+        QCOMPARE(seen, due);
+    }
+
     void checkedArrayRejectsIndicesOutsideItsRange_data()
     {
         QTest::addColumn<int>("index");
