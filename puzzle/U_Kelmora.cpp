@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Sleep.h"
 #include "platform/TApplication.h"
+#include "puzzle/BoardFocus.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -84,6 +85,7 @@ void TForm1::FormCreate(QObject *)
     // paints on screen directly, so that stays so.
     SlideStep = 4;
     ResetBoard();
+    m_boardFocus = new TBoardFocus(*this);
 }
 
 void TForm1::alignStatusBar()
