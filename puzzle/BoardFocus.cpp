@@ -4,6 +4,7 @@
 #include "puzzle/BoardFocus.h"
 
 #include "cards/UCardComponentV2.h"
+#include "platform/DragManager.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QKeyEvent>
@@ -85,8 +86,49 @@ void TBoardFocus::focusCard(TCard *card)
     previous->setFocusPolicy(Qt::NoFocus);
 }
 
+TCard *TBoardFocus::Carried() const
+{
+    const TDragManager &drag = TDragManager::Instance();
+    return m_carried && drag.KeyboardDrag() && drag.Source() == m_carried ? m_carried.data()
+                                                                          : nullptr;
+}
+
+static QPoint centreOf(const QWidget *widget)
+{
+    return QPoint(widget->width() / 2, widget->height() / 2);
+}
+
+void TBoardFocus::pickUp()
+{
+    if (m_current->Suit() != Hearts || TDragManager::Instance().Dragging())
+        return;
+    m_carried = m_current;
+    TDragManager::Instance().BeginKeyboardDrag(m_current);
+}
+
+void TBoardFocus::drop(QWidget *target, QPoint at)
+{
+    TCard *heart = Carried();
+    TDragManager &drag = TDragManager::Instance();
+    if (drag.Over() != target)
+        drag.MoveTarget(target, at);
+    const QPoint before = heart->pos();
+    const TAssignment pairedBefore = m_form.PairedHeart;
+    drag.DropOnTarget();
+    m_carried = nullptr;
+    // A refused drop leaves everything as it was, and the focus on the card that refused; else
+    // the focus follows the heart to where it now lies.
+    const bool moved = heart->pos() != before || !(m_form.PairedHeart == pairedBefore);
+    if (moved || target == &m_form)
+        focusCard(heart);
+}
+
 bool TBoardFocus::keyPressed(QKeyEvent *event)
 {
+    TCard *carried = Carried();
+    // The heart stays in hand until it is dropped or the carry is cancelled.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return carried != nullptr;
     if (event->modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (event->key()) {
@@ -96,8 +138,24 @@ bool TBoardFocus::keyPressed(QKeyEvent *event)
     case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (TCard *card = neighbour(event->key()))
+        if (TCard *card = neighbour(event->key())) {
             focusCard(card);
+            if (carried)
+                TDragManager::Instance().MoveTarget(card, centreOf(card));
+        }
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (carried)
+            drop(m_current, centreOf(m_current));
+        else
+            pickUp();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (carried)
+            drop(&m_form, TForm1::HeartStart(carried->Value()));
         return true;
     default:
         return false;

@@ -144,13 +144,18 @@ void TForm1::ResetBoard()
                 spade->Height());
 
         TCard *heart = HeartCards[i];
-        heart->SetBounds((i - 1) * 50 + 5, 325, heart->Width(), heart->Height());
+        heart->SetBounds(HeartStart(i).x(), HeartStart(i).y(), heart->Width(), heart->Height());
         heart->BringToFront();
 
         PairedHeart[i] = 0;
         HeartPlaced[i] = false;
     }
     HintsUsed = false;
+}
+
+QPoint TForm1::HeartStart(int v)
+{
+    return QPoint((v - 1) * 50 + 5, 325);
 }
 
 void TForm1::FormDragOver(QObject *, QObject *, int, int, TDragState, bool &Accept)

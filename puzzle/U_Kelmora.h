@@ -55,6 +55,8 @@ public:
     // in SolutionHeart.
     bool SolvePairs(TAssignment a, int n);
     void ResetBoard();
+    // Where ResetBoard deals heart v: its place in the fan.
+    static QPoint HeartStart(int v);
     void AnimateHint(int h, int s);
     void SlideCardTo(TCard *card, QPoint P);
 
