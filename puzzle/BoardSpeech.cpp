@@ -5,10 +5,12 @@
 
 #include "cards/UCardAccessible.h"
 #include "cards/UCardComponentV2.h"
+#include "platform/Announcer.h"
 #include "puzzle/U_Kelmora.h"
 
-TBoardSpeech::TBoardSpeech(const TForm1 &form)
+TBoardSpeech::TBoardSpeech(TForm1 &form)
     : m_form(form)
+    , m_announcer(new TAnnouncer(&form))
 { }
 
 QString TBoardSpeech::face(const TCard *card)
@@ -45,15 +47,9 @@ void TBoardSpeech::UpdateNames(const TCard *except) const
     }
 }
 
-void TBoardSpeech::Announce(TCard *card, const QString &text)
+void TBoardSpeech::Announce(const QString &text) const
 {
-    card->setAccessibleDescription(text);
-}
-
-void TBoardSpeech::Forget(TCard *card)
-{
-    if (!card->accessibleDescription().isEmpty())
-        card->setAccessibleDescription(QString());
+    m_announcer->Announce(text);
 }
 
 QString TBoardSpeech::PickedUp(const TCard *heart)
