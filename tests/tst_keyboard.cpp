@@ -49,7 +49,7 @@ QImage drawn(TCard *card)
 struct Board
 {
     QList<QPoint> spades, hearts; // index 0 is card 1
-    QList<TCard *> hearts_order;
+    QList<TCard *> heartOrder;
     TAssignment paired;
     TValueArray<bool> placed;
 };
@@ -63,7 +63,7 @@ Board snapshot(const TForm1 &form)
     }
     for (QObject *child : form.children()) {
         if (auto *card = qobject_cast<TCard *>(child); card && card->Suit() == Hearts)
-            b.hearts_order << card;
+            b.heartOrder << card;
     }
     b.paired = form.PairedHeart;
     b.placed = form.HeartPlaced;
@@ -92,7 +92,7 @@ QString compareBoards(const Board &a, const Board &b)
                 .arg(b.hearts[i].x())
                 .arg(b.hearts[i].y());
     }
-    if (valuesOf(a.hearts_order) != valuesOf(b.hearts_order))
+    if (valuesOf(a.heartOrder) != valuesOf(b.heartOrder))
         return QStringLiteral("hearts stacked differently");
     if (!(a.paired == b.paired) || !(a.placed == b.placed))
         return QStringLiteral("pairing differs");
@@ -190,6 +190,7 @@ private slots:
     void carry();
     void targetsAreAskedAsThePointerWould();
     void carryKeepsTheHeartInHand();
+    void windowDestroyedWhileCarrying();
     void wholeGameByKeys();
     void mouseDragTakesNoKeys();
     void spoken_data();
@@ -573,6 +574,17 @@ void TestKeyboard::carryKeepsTheHeartInHand()
     QTRY_VERIFY(!TDragManager::Instance().Dragging());
     QCOMPARE(eight->pos(), heartStart(8));
     QCOMPARE(m_system->beeps, 0);
+}
+
+// The sanitizer build catches handlers run on the window's remains.
+void TestKeyboard::windowDestroyedWhileCarrying()
+{
+    focusOn(m_form->HeartCards[8]);
+    press({"Space", "Up"});
+    QVERIFY(TDragManager::Instance().KeyboardDrag());
+    m_form.reset();
+    QVERIFY(!TDragManager::Instance().Dragging());
+    QTRY_VERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void TestKeyboard::wholeGameByKeys()
