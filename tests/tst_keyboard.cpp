@@ -552,8 +552,13 @@ void TestKeyboard::carryKeepsTheHeartInHand()
     TForm1 &form = *m_form;
     TCard *eight = form.HeartCards[8];
     focusOn(eight);
-    press({"Space", "Tab", "Shift+Tab", "Up"});
+    // Tab would leave the heart in hand on the Hint button, where Space presses it.
+    press({"Space", "Tab"});
+    QCOMPARE(focusedName(), "H8");
+    press({"Shift+Tab"});
+    QCOMPARE(focusedName(), "H8");
     QCOMPARE(form.BoardFocus()->Carried(), eight);
+    press({"Up"});
     QCOMPARE(focusedName(), "S12");
     // A click ends the carry and is no drop.
     QTest::mouseClick(form.SpadeCards[1], Qt::LeftButton, {}, QPoint(30, 10));
@@ -579,10 +584,16 @@ void TestKeyboard::carryKeepsTheHeartInHand()
 // The sanitizer build catches handlers run on the window's remains.
 void TestKeyboard::windowDestroyedWhileCarrying()
 {
-    focusOn(m_form->HeartCards[8]);
+    TCard *eight = m_form->HeartCards[8];
+    focusOn(eight);
     press({"Space", "Up"});
     QVERIFY(TDragManager::Instance().KeyboardDrag());
+    int ended = 0;
+    eight->OnEndDrag = [&ended](QObject *, QObject *, int, int) {
+        ++ended;
+    };
     m_form.reset();
+    QCOMPARE(ended, 0);
     QVERIFY(!TDragManager::Instance().Dragging());
     QTRY_VERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
