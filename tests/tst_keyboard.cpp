@@ -108,10 +108,11 @@ TCard *cardNamed(const TForm1 &form, const QString &name)
 
 enum Ending { DropOnCard, PutDown, Cancel };
 
-// What a screen reader makes of Qt's accessibility events, as Orca does: a focus event reads the
-// focused object's name; a change of name is read only for the object in focus, and only if it
-// differs from the last one read for that object; a notification that appears is read with its
-// role.
+// What a screen reader makes of Qt's accessibility events, as Orca 43 means to: a focus event
+// reads the focused object's name; a change of name is read only for the object in focus, and
+// only if it differs from the last one read for that object (Qt 6.4 hands Orca the object rather
+// than the new name, so Orca in fact stays silent there); a notification that appears is read
+// with its role.
 class Listener
 {
 public:
@@ -195,7 +196,7 @@ private slots:
     void mouseDragTakesNoKeys();
     void spoken_data();
     void spoken();
-    void mouseDropOnTheFocusedSpadeIsHeard();
+    void namesFollowMouseDrops();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 
@@ -719,7 +720,7 @@ void TestKeyboard::spoken()
     QCOMPARE(listener.heard, heard);
 }
 
-void TestKeyboard::mouseDropOnTheFocusedSpadeIsHeard()
+void TestKeyboard::namesFollowMouseDrops()
 {
     Listener listener;
     press({"Tab"});
