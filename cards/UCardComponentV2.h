@@ -64,6 +64,7 @@ protected:
 
 private:
     void pictureChanged();
+    void paintFocusRing();
 
     TCardValue FValue;
     TCardSuit FSuit;
