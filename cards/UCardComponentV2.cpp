@@ -3,7 +3,7 @@
 
 #include "cards/UCardComponentV2.h"
 
-#include "cards/UCardAccessible.h"
+#include "cards/TCardAccessible.h"
 
 #include "platform/CheckedArray.h"
 #include "platform/TBitmap.h"
@@ -13,10 +13,10 @@
 
 TCard::TCard(QWidget *owner)
     : TGraphicControl(owner)
-    , FValue(1)
-    , FSuit(Hearts)
-    , FShowDeck(false)
-    , FDeckType(Standard1)
+    , m_value(1)
+    , m_suit(Hearts)
+    , m_showDeck(false)
+    , m_deckType(Standard1)
 {
     TCardAccessible::Install();
     resize(CardWidth, CardHeight);
@@ -29,25 +29,25 @@ TCard::~TCard() = default;
 void TCard::SetValue(int value)
 {
     const quint8 v = CheckedNarrow<quint8>(value);
-    FValue = v < 1 ? 1 : (v > 13 ? 13 : v);
+    m_value = v < 1 ? 1 : (v > 13 ? 13 : v);
     pictureChanged();
 }
 
 void TCard::SetSuit(TCardSuit suit)
 {
-    FSuit = suit;
+    m_suit = suit;
     pictureChanged();
 }
 
 void TCard::SetShowDeck(bool showDeck)
 {
-    FShowDeck = showDeck;
+    m_showDeck = showDeck;
     pictureChanged();
 }
 
 void TCard::SetDeckType(TDecks deckType)
 {
-    FDeckType = deckType;
+    m_deckType = deckType;
     pictureChanged();
 }
 
@@ -74,10 +74,10 @@ QString TCard::PictureName() const
     static const char *const deckNames[] = {"STD1", "STD2", "FISHES1", "FISHES2", "BEACH",
         "LEAVES1", "LEAVES2", "ROBOT", "ROSES", "SHELL", "CASTLE", "HAND"};
     static const char suitLetters[] = {'S', 'D', 'C', 'H'};
-    if (FShowDeck)
-        return FDeckType <= Hand ? QString::fromLatin1(deckNames[FDeckType]) : QString();
-    const char letter = FSuit <= Hearts ? suitLetters[FSuit] : '?';
-    return QLatin1Char(letter) + QString::number(FValue);
+    if (m_showDeck)
+        return m_deckType <= Hand ? QString::fromLatin1(deckNames[m_deckType]) : QString();
+    const char letter = m_suit <= Hearts ? suitLetters[m_suit] : '?';
+    return QLatin1Char(letter) + QString::number(m_value);
 }
 
 void TCard::Paint()

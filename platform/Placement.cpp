@@ -46,8 +46,6 @@ QRect withCornerIn(QRect frame, const QRect &area)
 
 } // namespace
 
-namespace Platform {
-
 QScreen *OpeningScreen(const QWindow *over)
 {
     if (over && over->screen())
@@ -84,5 +82,3 @@ void KeepTitleBarOnScreen(QWidget *window)
     if (kept != frame)
         window->setGeometry(kept.marginsRemoved(margins));
 }
-
-} // namespace Platform

@@ -6,9 +6,6 @@
 class QScreen;
 class QWidget;
 class QWindow;
-
-namespace Platform {
-
 // The monitor a window opens on: the one showing the window it belongs over (the rules over
 // the board, a message over either), else the primary monitor, where the desktop opens a
 // program's first window.
@@ -21,5 +18,3 @@ void CentreOnScreen(QWidget *window, QScreen *screen);
 // Once the window manager has framed the window, moves it if the frame it really got put its
 // top-left corner off the monitor, or a window too big for the monitor off the monitor's edge.
 void KeepTitleBarOnScreen(QWidget *window);
-
-} // namespace Platform

@@ -3,9 +3,9 @@
 
 #include "platform/TForm.h"
 
-#include "platform/DragManager.h"
-#include "platform/ErrorReport.h"
 #include "platform/Placement.h"
+#include "platform/TDragManager.h"
+#include "platform/TErrorReport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -159,8 +159,8 @@ void TForm::place()
         return;
     // Both centre on one monitor: a window centred on a desktop of several monitors is split by
     // their seam. A modal form opens on the monitor of the window it interrupts.
-    Platform::CentreOnScreen(this,
-        Platform::OpeningScreen(windowHandle() ? windowHandle()->transientParent() : nullptr));
+    CentreOnScreen(
+        this, OpeningScreen(windowHandle() ? windowHandle()->transientParent() : nullptr));
     m_placing = true;
 }
 
@@ -189,7 +189,7 @@ void TForm::runActivateHandler()
         return;
     }
     if (OnActivate)
-        ErrorReport::Guard([this] { OnActivate(this); });
+        TErrorReport::Guard([this] { OnActivate(this); });
 }
 
 bool TForm::event(QEvent *event)
@@ -205,7 +205,7 @@ bool TForm::event(QEvent *event)
             m_placing = false;
             // By the first paint the window manager has framed the window.
             QMetaObject::invokeMethod(
-                this, [this] { Platform::KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
+                this, [this] { KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
         }
         if (!m_painted) {
             m_painted = true;

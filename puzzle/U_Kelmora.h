@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/CheckedArray.h"
-#include "platform/FramePacer.h"
 #include "platform/TForm.h"
+#include "platform/TFramePacer.h"
 
 #include <QPoint>
 #include <memory>
@@ -54,7 +54,7 @@ public:
     void FormActivate(QObject *Sender);
     void FormDragOver(
         QObject *Sender, QObject *Source, int X, int Y, TDragState State, bool &Accept);
-    void FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y);
+    void FormDragDrop(QObject *Sender, QObject *Source, int X, int Y);
     void HintBtnClick(QObject *Sender);
 
     static bool IsPerfectSquare(qint32 n);
@@ -79,7 +79,7 @@ protected:
 private:
     void alignStatusBar();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::TForm1> m_ui;
     QLabel *m_credit = nullptr;
     TFramePacer m_pacer;
     long m_solveCalls = 0;

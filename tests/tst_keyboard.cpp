@@ -8,8 +8,8 @@
 #include "TestSupport.h"
 
 #include "cards/UCardComponentV2.h"
-#include "platform/DragManager.h"
-#include "puzzle/BoardFocus.h"
+#include "platform/TDragManager.h"
+#include "puzzle/TBoardFocus.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QAccessible>

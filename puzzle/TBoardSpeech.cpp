@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "puzzle/BoardSpeech.h"
+#include "puzzle/TBoardSpeech.h"
 
-#include "cards/UCardAccessible.h"
+#include "cards/TCardAccessible.h"
 #include "cards/UCardComponentV2.h"
-#include "platform/Announcer.h"
+#include "platform/TAnnouncer.h"
 #include "puzzle/U_Kelmora.h"
 
 TBoardSpeech::TBoardSpeech(TForm1 &form)

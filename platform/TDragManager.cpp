@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/DragManager.h"
+#include "platform/TDragManager.h"
 
-#include "platform/ErrorReport.h"
 #include "platform/TDragTarget.h"
+#include "platform/TErrorReport.h"
 #include "platform/TGraphicControl.h"
 
 #include <QGuiApplication>
@@ -73,7 +73,7 @@ void TDragManager::CancelDrag()
     finish();
     if (auto *control = qobject_cast<TGraphicControl *>(source.data());
         control && control->OnEndDrag)
-        ErrorReport::Guard([&] { control->OnEndDrag(control, nullptr, 0, 0); });
+        TErrorReport::Guard([&] { control->OnEndDrag(control, nullptr, 0, 0); });
 }
 
 void TDragManager::Abandon(QWidget *window)
@@ -115,7 +115,7 @@ bool TDragManager::ask(const Target &target, TDragState state)
     if (!dragTarget || !dragTarget->OnDragOver)
         return false;
     bool accept = true;
-    ErrorReport::Guard([&] {
+    TErrorReport::Guard([&] {
         dragTarget->OnDragOver(
             target.widget, m_source, target.local.x(), target.local.y(), state, accept);
     });
@@ -160,13 +160,13 @@ void TDragManager::dropOn(const Target &target)
     if (accepted && source && targetWidget) {
         auto *dragTarget = dynamic_cast<TDragTarget *>(targetWidget.data());
         if (dragTarget->OnDragDrop)
-            ErrorReport::Guard([&] {
+            TErrorReport::Guard([&] {
                 dragTarget->OnDragDrop(targetWidget, source, target.local.x(), target.local.y());
             });
     }
     if (auto *control = qobject_cast<TGraphicControl *>(source.data());
         control && control->OnEndDrag)
-        ErrorReport::Guard([&] {
+        TErrorReport::Guard([&] {
             control->OnEndDrag(control, accepted ? targetWidget.data() : nullptr, target.local.x(),
                 target.local.y());
         });

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "puzzle/BoardSpeech.h"
+#include "puzzle/TBoardSpeech.h"
 
 #include <QList>
 #include <QObject>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "puzzle/BoardFocus.h"
+#include "puzzle/TBoardFocus.h"
 
 #include "cards/UCardComponentV2.h"
-#include "platform/DragManager.h"
+#include "platform/TDragManager.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QKeyEvent>
