@@ -6,9 +6,9 @@
 
 #include "cards/UCardComponentV2.h"
 #include "platform/Beep.h"
-#include "platform/MessageBox.h"
 #include "platform/TApplication.h"
 #include "platform/TBitmap.h"
+#include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QDeadlineTimer>
@@ -143,7 +143,7 @@ void BM_Drop(benchmark::State &state)
 {
     int beeps = 0;
     int boxes = 0;
-    Platform::SetBeepHandler([&](unsigned) { ++beeps; });
+    SetBeepHandler([&](unsigned) { ++beeps; });
     TMessageBox::SetHandler([&](const QString &, const QString &) { ++boxes; });
     {
         TForm1 form;
@@ -181,7 +181,7 @@ void BM_Drop(benchmark::State &state)
         else if (beeps || boxes)
             state.SkipWithError("a correct drop beeped or congratulated");
     }
-    Platform::SetBeepHandler({});
+    SetBeepHandler({});
     TMessageBox::SetHandler({});
 }
 BENCHMARK(BM_Drop)->Unit(benchmark::kMicrosecond);

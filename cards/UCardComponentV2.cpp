@@ -3,7 +3,7 @@
 
 #include "cards/UCardComponentV2.h"
 
-#include "cards/UCardAccessible.h"
+#include "cards/TCardAccessible.h"
 
 #include "platform/CheckedArray.h"
 #include "platform/TBitmap.h"
@@ -13,10 +13,10 @@
 
 TCard::TCard(QWidget *owner)
     : TGraphicControl(owner)
-    , FValue(1)
-    , FSuit(Hearts)
-    , FShowDeck(false)
-    , FDeckType(Standard1)
+    , m_value(1)
+    , m_suit(Hearts)
+    , m_showDeck(false)
+    , m_deckType(Standard1)
 {
     TCardAccessible::Install();
     resize(CardWidth, CardHeight);
@@ -29,25 +29,25 @@ TCard::~TCard() = default;
 void TCard::SetValue(int value)
 {
     const quint8 v = CheckedNarrow<quint8>(value);
-    FValue = v < 1 ? 1 : (v > 13 ? 13 : v);
+    m_value = v < 1 ? 1 : (v > 13 ? 13 : v);
     pictureChanged();
 }
 
 void TCard::SetSuit(TCardSuit suit)
 {
-    FSuit = suit;
+    m_suit = suit;
     pictureChanged();
 }
 
 void TCard::SetShowDeck(bool showDeck)
 {
-    FShowDeck = showDeck;
+    m_showDeck = showDeck;
     pictureChanged();
 }
 
 void TCard::SetDeckType(TDecks deckType)
 {
-    FDeckType = deckType;
+    m_deckType = deckType;
     pictureChanged();
 }
 
@@ -74,10 +74,10 @@ QString TCard::PictureName() const
     static const char *const deckNames[] = {"STD1", "STD2", "FISHES1", "FISHES2", "BEACH",
         "LEAVES1", "LEAVES2", "ROBOT", "ROSES", "SHELL", "CASTLE", "HAND"};
     static const char suitLetters[] = {'S', 'D', 'C', 'H'};
-    if (FShowDeck)
-        return FDeckType <= Hand ? QString::fromLatin1(deckNames[FDeckType]) : QString();
-    const char letter = FSuit <= Hearts ? suitLetters[FSuit] : '?';
-    return QLatin1Char(letter) + QString::number(FValue);
+    if (m_showDeck)
+        return m_deckType <= Hand ? QString::fromLatin1(deckNames[m_deckType]) : QString();
+    const char letter = m_suit <= Hearts ? suitLetters[m_suit] : '?';
+    return QLatin1Char(letter) + QString::number(m_value);
 }
 
 void TCard::Paint()
@@ -87,8 +87,26 @@ void TCard::Paint()
     TBitmap bitmap;
     bitmap.LoadFromResourceName(PictureName(), Canvas()->device()->devicePixelRatioF());
     Canvas()->drawImage(0, 0, bitmap.Image());
+    // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring.
+    if (hasFocus())
+        paintFocusRing();
     if (OnPaint)
         OnPaint(this);
+}
+
+void TCard::paintFocusRing()
+{
+    QPainter &painter = *Canvas();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // The highlight colour with a rim of its text colour inside, clear on a white face and on
+    // the window around it alike.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
+    painter.restore();
 }
 
 void TCard::paintEvent(QPaintEvent *event)

@@ -37,18 +37,18 @@ public:
     explicit TCard(QWidget *owner);
     ~TCard() override;
 
-    TCardValue Value() const { return FValue; }
+    TCardValue Value() const { return m_value; }
     // Values below 1 are kept as 1, above 13 as 13; a value that does not fit 8 bits is a range
     // error.
     void SetValue(int value);
-    TCardSuit Suit() const { return FSuit; }
+    TCardSuit Suit() const { return m_suit; }
     void SetSuit(TCardSuit suit);
-    bool ShowDeck() const { return FShowDeck; }
+    bool ShowDeck() const { return m_showDeck; }
     void SetShowDeck(bool showDeck);
-    TDecks DeckType() const { return FDeckType; }
+    TDecks DeckType() const { return m_deckType; }
     void SetDeckType(TDecks deckType);
-    qint32 Rank() const { return FRank; }
-    void SetRank(qint32 rank) { FRank = rank; }
+    qint32 Rank() const { return m_rank; }
+    void SetRank(qint32 rank) { m_rank = rank; }
 
     // Gives the card a face; a value outside 1..13 or an unknown suit leaves that part unchanged.
     void SetCard(int value, TCardSuit suit);
@@ -64,10 +64,11 @@ protected:
 
 private:
     void pictureChanged();
+    void paintFocusRing();
 
-    TCardValue FValue;
-    TCardSuit FSuit;
-    bool FShowDeck;
-    TDecks FDeckType;
-    qint32 FRank = 0;
+    TCardValue m_value;
+    TCardSuit m_suit;
+    bool m_showDeck;
+    TDecks m_deckType;
+    qint32 m_rank = 0;
 };

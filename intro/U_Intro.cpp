@@ -26,12 +26,12 @@ static const char *const rulesText[] = {
 
 TIntroDlg::TIntroDlg(QWidget *parent)
     : TForm(parent)
-    , ui(std::make_unique<Ui::TIntroDlg>())
+    , m_ui(std::make_unique<Ui::TIntroDlg>())
 {
-    ui->setupUi(this);
-    OKBtn = ui->OKBtn;
-    Panel1 = ui->Panel1;
-    Memo1 = ui->Memo1;
+    m_ui->setupUi(this);
+    OKBtn = m_ui->OKBtn;
+    Panel1 = m_ui->Panel1;
+    Memo1 = m_ui->Memo1;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     SetPosition(poScreenCenter);

@@ -31,7 +31,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::TIntroDlg> ui;
+    std::unique_ptr<Ui::TIntroDlg> m_ui;
 };
 
 extern TIntroDlg *IntroDlg;

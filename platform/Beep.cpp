@@ -5,8 +5,6 @@
 
 #include <QApplication>
 
-namespace Platform {
-
 static BeepHandler &beepHandler()
 {
     static BeepHandler handler;
@@ -25,5 +23,3 @@ void SetBeepHandler(BeepHandler handler)
 {
     beepHandler() = std::move(handler);
 }
-
-} // namespace Platform

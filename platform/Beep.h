@@ -5,8 +5,6 @@
 
 #include <functional>
 
-namespace Platform {
-
 // The system's default sound.
 constexpr unsigned MB_OK = 0;
 
@@ -15,5 +13,3 @@ void MessageBeep(unsigned type = MB_OK);
 // Tests count beeps by installing a handler; an empty handler restores the real bell.
 using BeepHandler = std::function<void(unsigned type)>;
 void SetBeepHandler(BeepHandler handler);
-
-} // namespace Platform

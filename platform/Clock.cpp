@@ -5,8 +5,6 @@
 
 #include <chrono>
 
-namespace Platform {
-
 static ClockFunction &clockFunction()
 {
     static ClockFunction clock;
@@ -26,5 +24,3 @@ void SetClock(ClockFunction clock)
 {
     clockFunction() = std::move(clock);
 }
-
-} // namespace Platform

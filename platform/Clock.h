@@ -5,8 +5,6 @@
 
 #include <functional>
 
-namespace Platform {
-
 // The current time as a floating-point number of days. Only differences matter, so a monotonic
 // clock stands in for the wall clock: a change of the system time cannot distort an interval.
 double Now();
@@ -16,5 +14,3 @@ using ClockFunction = std::function<double()>;
 void SetClock(ClockFunction clock);
 
 constexpr double SecsPerDay = 86400.0;
-
-} // namespace Platform

@@ -46,8 +46,6 @@ QRect withCornerIn(QRect frame, const QRect &area)
 
 } // namespace
 
-namespace Platform {
-
 QScreen *OpeningScreen(const QWindow *over)
 {
     if (over && over->screen())
@@ -85,4 +83,37 @@ void KeepTitleBarOnScreen(QWidget *window)
         window->setGeometry(kept.marginsRemoved(margins));
 }
 
-} // namespace Platform
+int MulDiv(int number, int numerator, int denominator)
+{
+    const qint64 product = qint64(number) * numerator;
+    return int((product + (product < 0 ? -denominator : denominator) / 2) / denominator);
+}
+
+void ScaleToScreen(QWidget *window, int designedPixelsPerInch)
+{
+    const int screenPixelsPerInch = window->logicalDpiY();
+    if (screenPixelsPerInch == designedPixelsPerInch || screenPixelsPerInch <= 0)
+        return;
+    const auto scale = [&](int v) {
+        return MulDiv(v, screenPixelsPerInch, designedPixelsPerInch);
+    };
+    const auto scaleFont = [&](QWidget *widget) {
+        QFont font = widget->font();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(scale(font.pixelSize()));
+        else
+            font.setPointSizeF(font.pointSizeF() * screenPixelsPerInch / designedPixelsPerInch);
+        widget->setFont(font);
+    };
+    if (window->testAttribute(Qt::WA_SetFont))
+        scaleFont(window);
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (child->isWindow())
+            continue;
+        const QRect g = child->geometry();
+        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
+        if (child->testAttribute(Qt::WA_SetFont) && child->font() != window->font())
+            scaleFont(child);
+    }
+    window->resize(scale(window->width()), scale(window->height()));
+}

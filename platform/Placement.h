@@ -7,7 +7,15 @@ class QScreen;
 class QWidget;
 class QWindow;
 
-namespace Platform {
+// Where a form opens and how big it is: its designed geometry scaled to the screen, then the
+// window placed on one monitor.
+
+// Rounds number * numerator / denominator to the nearest integer, halves away from zero.
+int MulDiv(int number, int numerator, int denominator);
+
+// Scales the designed geometry and fonts of a window and all its children from the given design
+// resolution to the screen's logical resolution.
+void ScaleToScreen(QWidget *window, int designedPixelsPerInch);
 
 // The monitor a window opens on: the one showing the window it belongs over (the rules over
 // the board, a message over either), else the primary monitor, where the desktop opens a
@@ -21,5 +29,3 @@ void CentreOnScreen(QWidget *window, QScreen *screen);
 // Once the window manager has framed the window, moves it if the frame it really got put its
 // top-left corner off the monitor, or a window too big for the monitor off the monitor's edge.
 void KeepTitleBarOnScreen(QWidget *window);
-
-} // namespace Platform

@@ -3,15 +3,13 @@
 
 #include "platform/Sleep.h"
 
-#include "platform/StayResponsive.h"
+#include "platform/TStayResponsive.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-
-namespace Platform {
 
 static SleepHandler &sleepHandler()
 {
@@ -52,5 +50,3 @@ void SetSleepHandler(SleepHandler handler)
 {
     sleepHandler() = std::move(handler);
 }
-
-} // namespace Platform

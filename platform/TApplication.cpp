@@ -3,7 +3,7 @@
 
 #include "platform/TApplication.h"
 
-#include "platform/ErrorReport.h"
+#include "platform/TErrorReport.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -30,6 +30,6 @@ QString TApplication::Title()
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     bool handled = false;
-    ErrorReport::Guard([&] { handled = QApplication::notify(receiver, event); });
+    TErrorReport::Guard([&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }

@@ -3,9 +3,9 @@
 
 #include "platform/TForm.h"
 
-#include "platform/DragManager.h"
-#include "platform/ErrorReport.h"
 #include "platform/Placement.h"
+#include "platform/TDragManager.h"
+#include "platform/TErrorReport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,10 +52,6 @@ private:
 
 } // namespace
 
-// The non-modal form that was last active. A modal form does not take this place, so when it
-// closes and hands the focus back, the form under it does not count as newly activated.
-static TForm *s_activeForm = nullptr;
-
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
 { }
@@ -63,43 +59,11 @@ TForm::TForm(QWidget *parent)
 TForm::~TForm()
 {
     TDragManager::Instance().Abandon(this);
-    if (s_activeForm == this)
-        s_activeForm = nullptr;
-}
-
-int TForm::MulDiv(int number, int numerator, int denominator)
-{
-    const qint64 product = qint64(number) * numerator;
-    return int((product + (product < 0 ? -denominator : denominator) / 2) / denominator);
 }
 
 void TForm::ScaleDesigned(int designedPixelsPerInch)
 {
-    const int screenPixelsPerInch = logicalDpiY();
-    if (screenPixelsPerInch == designedPixelsPerInch || screenPixelsPerInch <= 0)
-        return;
-    const auto scale = [&](int v) {
-        return MulDiv(v, screenPixelsPerInch, designedPixelsPerInch);
-    };
-    const auto scaleFont = [&](QWidget *widget) {
-        QFont font = widget->font();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(scale(font.pixelSize()));
-        else
-            font.setPointSizeF(font.pointSizeF() * screenPixelsPerInch / designedPixelsPerInch);
-        widget->setFont(font);
-    };
-    if (testAttribute(Qt::WA_SetFont))
-        scaleFont(this);
-    for (QWidget *child : findChildren<QWidget *>()) {
-        if (child->isWindow())
-            continue;
-        const QRect g = child->geometry();
-        child->setGeometry(scale(g.x()), scale(g.y()), scale(g.width()), scale(g.height()));
-        if (child->testAttribute(Qt::WA_SetFont) && child->font() != font())
-            scaleFont(child);
-    }
-    resize(scale(width()), scale(height()));
+    ScaleToScreen(this, designedPixelsPerInch);
 }
 
 void TForm::SetDefaultButton(QPushButton *button)
@@ -159,16 +123,20 @@ void TForm::place()
         return;
     // Both centre on one monitor: a window centred on a desktop of several monitors is split by
     // their seam. A modal form opens on the monitor of the window it interrupts.
-    Platform::CentreOnScreen(this,
-        Platform::OpeningScreen(windowHandle() ? windowHandle()->transientParent() : nullptr));
+    CentreOnScreen(
+        this, OpeningScreen(windowHandle() ? windowHandle()->transientParent() : nullptr));
     m_placing = true;
 }
 
 void TForm::becameActive()
 {
-    if (windowModality() != Qt::NonModal || s_activeForm == this)
-        return;
-    s_activeForm = this;
+    // Only another ordinary form taking the focus makes this one's next activation count; a
+    // modal form it opens does not.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<TForm *>(window);
+        if (form && form != this)
+            form->m_activation.OtherFormActivated();
+    }
     // Queued, so a handler that opens a modal dialog does not run inside the activation itself.
     QMetaObject::invokeMethod(
         this, [this] { runActivateHandler(); }, Qt::QueuedConnection);
@@ -189,7 +157,7 @@ void TForm::runActivateHandler()
         return;
     }
     if (OnActivate)
-        ErrorReport::Guard([this] { OnActivate(this); });
+        TErrorReport::Guard([this] { OnActivate(this); });
 }
 
 bool TForm::event(QEvent *event)
@@ -205,18 +173,23 @@ bool TForm::event(QEvent *event)
             m_placing = false;
             // By the first paint the window manager has framed the window.
             QMetaObject::invokeMethod(
-                this, [this] { Platform::KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
+                this, [this] { KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
         }
-        if (!m_painted) {
-            m_painted = true;
-            // Without a window manager a window may never be activated; being shown and painted
-            // counts. Waiting for the paint lets the window appear before anything it opens.
+        if (m_activation.Current() == TActivation::State::NotShown) {
+            m_activation.Painted();
+            // Waiting for the paint lets the window appear before anything it opens.
             QMetaObject::invokeMethod(
-                this, [this] { becameActive(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    if (windowModality() == Qt::NonModal && m_activation.PaintSettled())
+                        becameActive();
+                },
+                Qt::QueuedConnection);
         }
         break;
     case QEvent::WindowActivate:
-        becameActive();
+        if (windowModality() == Qt::NonModal && m_activation.Activated())
+            becameActive();
         break;
     default:
         break;
@@ -226,10 +199,14 @@ bool TForm::event(QEvent *event)
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton
-        && m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
-        m_defaultButton->click();
-        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The focused push button first, as Space would press it; then the default one.
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        QPushButton *button = focused ? focused : m_defaultButton.data();
+        if (button && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

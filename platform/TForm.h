@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Events.h"
+#include "platform/TActivation.h"
 #include "platform/TDragTarget.h"
 
 #include <QPointer>
@@ -35,7 +36,8 @@ public:
     void SetModalResult(int result);
 
     void SetPosition(TPosition position) { m_position = position; }
-    // The button that Enter presses wherever the focus is, unless the focused control wants Enter.
+    // The button that Enter presses wherever the focus is, unless the focused control wants Enter
+    // or is a push button itself (Enter presses that one).
     void SetDefaultButton(QPushButton *button);
 
     TNotifyEvent OnActivate;
@@ -44,7 +46,6 @@ protected:
     // Scales the designed geometry and fonts of the form and all its children from the given
     // design resolution to the screen's logical resolution.
     void ScaleDesigned(int designedPixelsPerInch);
-    static int MulDiv(int number, int numerator, int denominator);
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,5 +63,5 @@ private:
     bool m_shown = false;
     // Placed, and the frame the window manager gives it not yet checked.
     bool m_placing = false;
-    bool m_painted = false;
+    TActivation m_activation;
 };

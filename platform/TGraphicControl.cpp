@@ -3,8 +3,8 @@
 
 #include "platform/TGraphicControl.h"
 
-#include "platform/DragManager.h"
-#include "platform/ErrorReport.h"
+#include "platform/TDragManager.h"
+#include "platform/TErrorReport.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -94,7 +94,7 @@ void TGraphicControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     m_canvas = &painter;
-    ErrorReport::Guard([this] { Paint(); });
+    TErrorReport::Guard([this] { Paint(); });
     m_canvas = nullptr;
 }
 
@@ -109,14 +109,14 @@ void TGraphicControl::pressed(QMouseEvent *event)
 
 void TGraphicControl::mousePressEvent(QMouseEvent *event)
 {
-    ErrorReport::Guard([&] { pressed(event); });
+    TErrorReport::Guard([&] { pressed(event); });
 }
 
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Qt turns the second press of a quick pair into this event; it is still a press, so a
     // fast second drag is not lost.
-    ErrorReport::Guard([&] {
+    TErrorReport::Guard([&] {
         pressed(event);
         if (event->button() == Qt::LeftButton && OnDblClick)
             OnDblClick(this);
@@ -125,7 +125,7 @@ void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
 {
-    ErrorReport::Guard([&] {
+    TErrorReport::Guard([&] {
         const QPoint pos = event->position().toPoint();
         if (OnMouseMove)
             OnMouseMove(this, event->modifiers(), pos.x(), pos.y());
@@ -134,7 +134,7 @@ void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    ErrorReport::Guard([&] {
+    TErrorReport::Guard([&] {
         const QPoint pos = event->position().toPoint();
         if (OnMouseUp)
             OnMouseUp(this, toMouseButton(event->button()), event->modifiers(), pos.x(), pos.y());

@@ -9,11 +9,12 @@
 #include "intro/U_Intro.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "platform/ErrorReport.h"
-#include "platform/MessageBox.h"
 #include "platform/Sleep.h"
-#include "platform/StayResponsive.h"
 #include "platform/TApplication.h"
+#include "platform/TErrorReport.h"
+#include "platform/TMessageBox.h"
+#include "platform/TStayResponsive.h"
+#include "puzzle/TBoardFocus.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -63,11 +64,11 @@ private:
 
 TForm1::TForm1(QWidget *parent)
     : TForm(parent)
-    , ui(std::make_unique<Ui::TForm1>())
+    , m_ui(std::make_unique<Ui::TForm1>())
 {
-    ui->setupUi(this);
-    HintBtn = ui->HintBtn;
-    StatusBar1 = ui->StatusBar1;
+    m_ui->setupUi(this);
+    HintBtn = m_ui->HintBtn;
+    StatusBar1 = m_ui->StatusBar1;
     FormCreate(this);
 }
 
@@ -89,14 +90,18 @@ void TForm1::FormCreate(QObject *)
     StatusBar1->setFixedHeight(StatusBar1->height());
     alignStatusBar();
 
-    OnDragOver = [this](QObject *Sender, QObject *Source, int X, int Y, TDragState State,
-                     bool &Accept) { FormDragOver(Sender, Source, X, Y, State, Accept); };
+    OnDragOver
+        = [this](QObject *Sender, QObject *Source, int X, int Y, TDragState State, bool &Accept) {
+              FormDragOver(Sender, Source, X, Y, State, Accept);
+          };
     OnDragDrop = [this](QObject *Sender, QObject *Source, int X, int Y) {
         FormDragDrop(Sender, Source, X, Y);
     };
-    OnActivate = [this](QObject *Sender) { FormActivate(Sender); };
+    OnActivate = [this](QObject *Sender) {
+        FormActivate(Sender);
+    };
     connect(HintBtn, &QPushButton::clicked, this,
-        [this] { ErrorReport::Guard([this] { HintBtnClick(HintBtn); }); });
+        [this] { TErrorReport::Guard([this] { HintBtnClick(HintBtn); }); });
 
     TAssignment WorkAssignment;
     for (int i = 1; i <= 13; ++i) {
@@ -126,6 +131,7 @@ void TForm1::FormCreate(QObject *)
     // paints on screen directly, so that stays so.
     SlideStep = 4;
     ResetBoard();
+    m_boardFocus = new TBoardFocus(*this);
 }
 
 void TForm1::alignStatusBar()
@@ -177,14 +183,14 @@ void TForm1::ResetBoard()
     for (int i = 1; i <= 13; ++i) {
         TCard *spade = SpadeCards[i];
         if (i <= 7)
-            spade->SetBounds((i - 1) * (spade->Width() + 10) + 10, 10, spade->Width(),
-                spade->Height());
+            spade->SetBounds(
+                (i - 1) * (spade->Width() + 10) + 10, 10, spade->Width(), spade->Height());
         else
-            spade->SetBounds((i - 8) * (spade->Width() + 10) + 10, 150, spade->Width(),
-                spade->Height());
+            spade->SetBounds(
+                (i - 8) * (spade->Width() + 10) + 10, 150, spade->Width(), spade->Height());
 
         TCard *heart = HeartCards[i];
-        heart->SetBounds((i - 1) * 50 + 5, 325, heart->Width(), heart->Height());
+        heart->SetBounds(HeartStart(i).x(), HeartStart(i).y(), heart->Width(), heart->Height());
         heart->BringToFront();
 
         PairedHeart[i] = 0;
@@ -193,12 +199,17 @@ void TForm1::ResetBoard()
     HintsUsed = false;
 }
 
+QPoint TForm1::HeartStart(int v)
+{
+    return QPoint((v - 1) * 50 + 5, 325);
+}
+
 void TForm1::FormDragOver(QObject *, QObject *, int, int, TDragState, bool &Accept)
 {
     Accept = true;
 }
 
-void TForm1::FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y)
+void TForm1::FormDragDrop(QObject *Sender, QObject *Source, int X, int Y)
 {
     auto *h = qobject_cast<TCard *>(Source);
     if (!h)
@@ -232,7 +243,7 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y)
                 ResetBoard();
             }
         } else {
-            Platform::MessageBeep(Platform::MB_OK);
+            MessageBeep(MB_OK);
         }
         return;
     }
@@ -286,11 +297,11 @@ void TForm1::AnimateHint(int h, int s)
     TCard *spade = SpadeCards[s];
     const QPoint start(card->Left(), card->Top());
     const GlideRollback rollback(card);
-    const double t0 = Platform::Now();
+    const double t0 = Now();
     const QPoint rest(spade->Left(), spade->Top() + 20);
     const int dist = std::abs(rest.x() - card->Left()) + std::abs(rest.y() - card->Top());
     SlideCardTo(card, rest);
-    const float elapsed = static_cast<float>((Platform::Now() - t0) * Platform::SecsPerDay);
+    const float elapsed = static_cast<float>((Now() - t0) * SecsPerDay);
     // Timed by its own length, not by the spade's corner. A glide of fewer than a handful of
     // steps (none at all for a heart already lying where it rests) is too short to time.
     if (elapsed > 0 && dist >= MinTimedSteps * SlideStep) {
@@ -299,7 +310,7 @@ void TForm1::AnimateHint(int h, int s)
     }
     if (SlideStep == 0)
         SlideStep = 1;
-    Platform::Sleep(1000);
+    Sleep(1000);
     SlideCardTo(card, start);
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/CheckedArray.h"
-#include "platform/FramePacer.h"
 #include "platform/TForm.h"
+#include "platform/TFramePacer.h"
 
 #include <QPoint>
 #include <memory>
@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QStatusBar;
+class TBoardFocus;
 class TCard;
 namespace Ui {
 class TForm1;
@@ -53,7 +54,7 @@ public:
     void FormActivate(QObject *Sender);
     void FormDragOver(
         QObject *Sender, QObject *Source, int X, int Y, TDragState State, bool &Accept);
-    void FormDragDrop(QObject *Sender, QObject *Source, qint32 X, qint32 Y);
+    void FormDragDrop(QObject *Sender, QObject *Source, int X, int Y);
     void HintBtnClick(QObject *Sender);
 
     static bool IsPerfectSquare(qint32 n);
@@ -61,11 +62,16 @@ public:
     // in SolutionHeart.
     bool SolvePairs(TAssignment a, int n);
     void ResetBoard();
+    // Where ResetBoard deals heart v: its place in the fan.
+    static QPoint HeartStart(int v);
     void AnimateHint(int h, int s);
     void SlideCardTo(TCard *card, QPoint P);
 
     // How many times SolvePairs ran since the window was made.
     long SolvePairsCalls() const { return m_solveCalls; }
+
+    // Keyboard play on the board.
+    TBoardFocus *BoardFocus() const { return m_boardFocus; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -73,10 +79,11 @@ protected:
 private:
     void alignStatusBar();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::TForm1> m_ui;
     QLabel *m_credit = nullptr;
     TFramePacer m_pacer;
     long m_solveCalls = 0;
+    TBoardFocus *m_boardFocus = nullptr;
 };
 
 extern TForm1 *Form1;

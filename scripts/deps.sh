@@ -10,7 +10,8 @@ set -euo pipefail
 run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
 test_packages=(libbenchmark-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
     x11-xserver-utils desktop-file-utils appstream valgrind clang-format file
-    reuse lintian debhelper dpkg-dev build-essential man-db)
+    reuse lintian debhelper dpkg-dev build-essential man-db
+    qt6-base-private-dev)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

@@ -5,19 +5,19 @@
 
 #include "platform/Beep.h"
 #include "platform/Clock.h"
-#include "platform/ErrorReport.h"
-#include "platform/MessageBox.h"
 #include "platform/Sleep.h"
+#include "platform/TErrorReport.h"
+#include "platform/TMessageBox.h"
 
 FakeSystem::FakeSystem()
 {
-    ErrorReport::ForgetReported();
-    Platform::SetBeepHandler([this](unsigned) { ++beeps; });
-    Platform::SetSleepHandler([this](unsigned ms) {
+    TErrorReport::ForgetReported();
+    SetBeepHandler([this](unsigned) { ++beeps; });
+    SetSleepHandler([this](unsigned ms) {
         sleptMs += ms;
         advance(ms / 1000.0);
     });
-    Platform::SetClock([this] { return nowDays; });
+    SetClock([this] { return nowDays; });
     TMessageBox::SetHandler([this](const QString &caption, const QString &text) {
         captions << caption;
         messages << text;
@@ -26,14 +26,14 @@ FakeSystem::FakeSystem()
 
 FakeSystem::~FakeSystem()
 {
-    Platform::SetBeepHandler({});
-    Platform::SetSleepHandler({});
-    Platform::SetClock({});
+    SetBeepHandler({});
+    SetSleepHandler({});
+    SetClock({});
     TMessageBox::SetHandler({});
-    ErrorReport::ForgetReported();
+    TErrorReport::ForgetReported();
 }
 
 void FakeSystem::advance(double seconds)
 {
-    nowDays += seconds / Platform::SecsPerDay;
+    nowDays += seconds / SecsPerDay;
 }

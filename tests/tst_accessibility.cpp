@@ -11,6 +11,7 @@
 #include "puzzle/U_Kelmora.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -135,9 +136,10 @@ void TestAccessibility::boardCardsAreChildrenOfTheWindow()
             names << iface->text(QAccessible::Name);
         }
     }
-    QCOMPARE(names.count(QStringLiteral("Ace of Spades")), 1);
-    QCOMPARE(names.count(QStringLiteral("Eight of Hearts")), 1);
-    QCOMPARE(names.count(QStringLiteral("King of Hearts")), 1);
+    // On the board a card's name goes on to say where it lies.
+    QCOMPARE(names.count(QStringLiteral("Ace of Spades, empty")), 1);
+    QCOMPARE(names.count(QStringLiteral("Eight of Hearts, not on a spade")), 1);
+    QCOMPARE(names.count(QStringLiteral("King of Hearts, not on a spade")), 1);
     names.removeDuplicates();
     QCOMPARE(names.size(), 26);
 }
@@ -160,7 +162,10 @@ void TestAccessibility::tabReachesHintButton()
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     QTRY_VERIFY(form.HintBtn->hasFocus());
     QVERIFY(hint->state().focused);
-    // Tab stays on the button: the cards take no keyboard focus to get lost in.
+    // The board is the one other tab stop: the 26 cards do not each take a Tab.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.SpadeCards[1]);
+    QVERIFY(!hint->state().focused);
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     QVERIFY(form.HintBtn->hasFocus());
 

@@ -6,7 +6,7 @@
 
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
-#include "platform/MessageBox.h"
+#include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "BoardTest.h"
 
 #include "cards/UCardComponentV2.h"
-#include "platform/DragManager.h"
 #include "platform/TApplication.h"
+#include "platform/TDragManager.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QPushButton>

@@ -9,9 +9,9 @@
 
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
-#include "platform/DragManager.h"
-#include "platform/ErrorReport.h"
 #include "platform/TBitmap.h"
+#include "platform/TDragManager.h"
+#include "platform/TErrorReport.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QAbstractButton>
@@ -167,7 +167,7 @@ private:
 private slots:
     void init()
     {
-        ErrorReport::ForgetReported();
+        TErrorReport::ForgetReported();
         IntroDlg = nullptr;
         form = std::make_unique<TForm1>();
         Form1 = form.get();

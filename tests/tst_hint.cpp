@@ -8,9 +8,9 @@
 
 #include "cards/UCardComponentV2.h"
 #include "platform/Clock.h"
-#include "platform/DragManager.h"
-#include "platform/MessageBox.h"
 #include "platform/Sleep.h"
+#include "platform/TDragManager.h"
+#include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QKeyEvent>
@@ -114,7 +114,7 @@ void TestHint::watch(TCard *heart, GlideLog &log)
     heart->OnPaint = [heart, &log](QObject *) {
         log.painted(heart->pos());
     };
-    Platform::SetSleepHandler([this, heart, &log](unsigned ms) {
+    SetSleepHandler([this, heart, &log](unsigned ms) {
         if (ms == 1000) {
             ++log.pauses;
             log.pauseIndex = log.positions.size();
@@ -243,16 +243,16 @@ void TestHint::calibration()
         log.painted(card->pos());
         if (card->pos() == target && !arrived) {
             arrived = true;
-            now = t0 + elapsed / Platform::SecsPerDay;
+            now = t0 + elapsed / SecsPerDay;
         }
     };
-    Platform::SetClock([&] { return now; });
-    Platform::SetSleepHandler([&](unsigned ms) {
+    SetClock([&] { return now; });
+    SetSleepHandler([&](unsigned ms) {
         if (ms == 1000) {
             ++log.pauses;
             log.pauseIndex = log.positions.size();
         }
-        now += ms / 1000.0 / Platform::SecsPerDay;
+        now += ms / 1000.0 / SecsPerDay;
     });
 
     form.AnimateHint(8, 1);
@@ -339,7 +339,7 @@ void TestHint::failureLeavesTheHeartWhereItWas()
     int legNow = 0;
     int waits = 0;
     QPoint failedAt;
-    Platform::SetSleepHandler([&](unsigned ms) {
+    SetSleepHandler([&](unsigned ms) {
         if (ms == 1000)
             legNow = 1;
         else if (legNow == 1)
@@ -437,7 +437,7 @@ void TestHint::inputDuringHintWaits()
     const QPoint drop(700, 300);
     bool posted = false;
     bool touchedDuringHint = false;
-    Platform::SetSleepHandler([&](unsigned ms) {
+    SetSleepHandler([&](unsigned ms) {
         if (!posted) {
             posted = true;
             // A player drags heart 1 to the background while heart 8 glides.
@@ -488,7 +488,7 @@ void TestHint::windowLivesDuringHint()
         }
     } counter(statusPaints);
     form.StatusBar1->installEventFilter(&counter);
-    Platform::SetSleepHandler([&](unsigned ms) {
+    SetSleepHandler([&](unsigned ms) {
         if (!asked) {
             asked = true;
             statusPaints = 0;
@@ -537,7 +537,7 @@ void TestHint::furtherInputAfterHint()
 
     int hints = 0;
     bool asked = false, made = false, touchedDuringHint = false, inFirstHint = true;
-    Platform::SetSleepHandler([&](unsigned ms) {
+    SetSleepHandler([&](unsigned ms) {
         if (ms == 1000 && ++hints == 2)
             droppedFirst = heart->pos() == drop;
         // The input comes in through the event loop, as the window system's would.

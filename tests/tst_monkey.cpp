@@ -10,7 +10,7 @@
 
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
-#include "platform/DragManager.h"
+#include "platform/TDragManager.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QGuiApplication>

@@ -6,8 +6,9 @@
 #include "platform/Beep.h"
 #include "platform/CheckedArray.h"
 #include "platform/Clock.h"
-#include "platform/ErrorReport.h"
-#include "platform/FramePacer.h"
+#include "platform/TActivation.h"
+#include "platform/TErrorReport.h"
+#include "platform/TFramePacer.h"
 #include "platform/TGraphicControl.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,51 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    void activationFollowsPaintAndFocus_data()
+    {
+        // Steps: p the first paint, s that paint settled, a the form activated, o another
+        // ordinary form activated. Due: after each step, 1 when the handler is due, else a dot.
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("painted, no window manager") << QStringLiteral("ps") << QStringLiteral(".1");
+        QTest::newRow("activated before the paint settles")
+            << QStringLiteral("pas") << QStringLiteral(".1.");
+        QTest::newRow("activated before it is painted")
+            << QStringLiteral("aps") << QStringLiteral("1..");
+        QTest::newRow("focus back from a modal form")
+            << QStringLiteral("psaa") << QStringLiteral(".1..");
+        QTest::newRow("another form had the focus")
+            << QStringLiteral("psoa") << QStringLiteral(".1.1");
+        QTest::newRow("later paints") << QStringLiteral("psopsps") << QStringLiteral(".1.....");
+        QTest::newRow("another form first") << QStringLiteral("ops") << QStringLiteral("..1");
+    }
+    void activationFollowsPaintAndFocus()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, due);
+        TActivation activation;
+        QString seen;
+        for (const QChar step : steps) {
+            bool fired = false;
+            switch (step.toLatin1()) {
+            case 'p':
+                activation.Painted();
+                break;
+            case 's':
+                fired = activation.PaintSettled();
+                break;
+            case 'a':
+                fired = activation.Activated();
+                break;
+            case 'o':
+                activation.OtherFormActivated();
+                break;
+            }
+            seen += fired ? QLatin1Char('1') : QLatin1Char('.');
+        }
+        QCOMPARE(seen, due);
+    }
+
     void checkedArrayRejectsIndicesOutsideItsRange_data()
     {
         QTest::addColumn<int>("index");
@@ -210,7 +256,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         answer.start();
-        ErrorReport::Report(QStringLiteral("Resource X1 not found"));
+        TErrorReport::Report(QStringLiteral("Resource X1 not found"));
         QTRY_COMPARE(text, QStringLiteral("Resource X1 not found"));
         QCOMPARE(title, TApplication::Title());
         QCOMPARE(buttons, QList<QMessageBox::StandardButton> {QMessageBox::Ok});
@@ -220,8 +266,8 @@ private slots:
     void beepGoesThroughItsSeam()
     {
         FakeSystem system;
-        Platform::MessageBeep();
-        Platform::MessageBeep(Platform::MB_OK);
+        MessageBeep();
+        MessageBeep(MB_OK);
         QCOMPARE(system.beeps, 2);
     }
 
@@ -236,7 +282,7 @@ private slots:
             if (i == 10)
                 system.advance(0.005); // a slow step is absorbed by the following slots
         }
-        const double elapsed = (system.nowDays - start) * Platform::SecsPerDay;
+        const double elapsed = (system.nowDays - start) * SecsPerDay;
         QVERIFY2(elapsed >= 2.0 && elapsed < 2.0 + 0.002, qPrintable(QString::number(elapsed)));
     }
 
@@ -245,10 +291,10 @@ private slots:
         // Against an independent monotonic timer: the clock's days must come to the same seconds.
         QElapsedTimer reference;
         reference.start();
-        const double t0 = Platform::Now();
+        const double t0 = Now();
         while (reference.elapsed() < 50)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double seconds = (Platform::Now() - t0) * Platform::SecsPerDay;
+        const double seconds = (Now() - t0) * SecsPerDay;
         const double expected = reference.nsecsElapsed() / 1e9;
         QVERIFY2(qAbs(seconds - expected) < 0.005,
             qPrintable(QStringLiteral("%1 s against %2 s").arg(seconds).arg(expected)));

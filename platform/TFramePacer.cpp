@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/FramePacer.h"
+#include "platform/TFramePacer.h"
 
 #include "platform/Clock.h"
 #include "platform/Sleep.h"
@@ -9,12 +9,12 @@
 #include <cmath>
 
 TFramePacer::TFramePacer(int framesPerSecond)
-    : m_frameDays(1.0 / framesPerSecond / Platform::SecsPerDay)
+    : m_frameDays(1.0 / framesPerSecond / SecsPerDay)
 { }
 
 void TFramePacer::Start()
 {
-    m_start = Platform::Now();
+    m_start = Now();
     m_frame = 0;
 }
 
@@ -22,8 +22,8 @@ void TFramePacer::WaitNextFrame()
 {
     ++m_frame;
     const double slot = m_start + m_frame * m_frameDays;
-    for (double now = Platform::Now(); now < slot; now = Platform::Now()) {
-        const double ms = std::ceil((slot - now) * Platform::SecsPerDay * 1000.0);
-        Platform::Sleep(ms < 1 ? 1u : static_cast<unsigned>(ms));
+    for (double now = Now(); now < slot; now = Now()) {
+        const double ms = std::ceil((slot - now) * SecsPerDay * 1000.0);
+        Sleep(ms < 1 ? 1u : static_cast<unsigned>(ms));
     }
 }

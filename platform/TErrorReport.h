@@ -10,7 +10,7 @@
 // in a modal message box once that handler has returned, over whatever window is on top, and
 // the program goes on running. Each distinct failure is shown once per run: a broken picture
 // fails again at every repaint, and a box each time would bury the game.
-class ErrorReport
+class TErrorReport
 {
 public:
     static void Report(const QString &message);

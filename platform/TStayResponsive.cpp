@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/StayResponsive.h"
+#include "platform/TStayResponsive.h"
 
-#include "platform/ErrorReport.h"
+#include "platform/TErrorReport.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -134,7 +134,7 @@ public:
                     if (!h.receiver)
                         continue;
                     if (h.call) {
-                        ErrorReport::Guard(h.call);
+                        TErrorReport::Guard(h.call);
                         continue;
                     }
                     const std::unique_ptr<QEvent> event(h.rebuild());

@@ -8,7 +8,7 @@
 class QObject;
 
 // While one lives, a long handler stays responsive without being interrupted: its waits
-// (Platform::Sleep, and so the frame pacer's) run the event loop, so the window manager's pings,
+// (Sleep, and so the frame pacer's) run the event loop, so the window manager's pings,
 // exposes, repaints and timers are answered, while the player's input (mouse, keys, shortcuts, a
 // close request from the window manager) is held back. When the last one goes, the held input
 // is handed to its receivers in the order it came, ahead of anything newer.

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/ErrorReport.h"
+#include "platform/TErrorReport.h"
 
-#include "platform/MessageBox.h"
 #include "platform/TApplication.h"
+#include "platform/TMessageBox.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -15,7 +15,7 @@ static QSet<QString> &reported()
     return messages;
 }
 
-void ErrorReport::Report(const QString &message)
+void TErrorReport::Report(const QString &message)
 {
     if (!qApp || reported().contains(message))
         return;
@@ -29,7 +29,7 @@ void ErrorReport::Report(const QString &message)
         Qt::QueuedConnection);
 }
 
-void ErrorReport::ForgetReported()
+void TErrorReport::ForgetReported()
 {
     reported().clear();
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cards/UCardAccessible.h"
+#include "cards/TCardAccessible.h"
 
 #include "cards/UCardComponentV2.h"
 

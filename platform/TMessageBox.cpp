@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/MessageBox.h"
+#include "platform/TMessageBox.h"
 
 #include "platform/Placement.h"
 
@@ -43,8 +43,7 @@ protected:
         // The box has its final size only now, and Qt has just centred it over its owner.
         QMessageBox::showEvent(event);
         QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        Platform::CentreOnScreen(
-            this, Platform::OpeningScreen(owner ? owner->windowHandle() : nullptr));
+        CentreOnScreen(this, OpeningScreen(owner ? owner->windowHandle() : nullptr));
         m_placing = true;
     }
 
@@ -53,7 +52,7 @@ protected:
         if (event->type() == QEvent::Paint && m_placing) {
             m_placing = false;
             QMetaObject::invokeMethod(
-                this, [this] { Platform::KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
+                this, [this] { KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
         }
         return QMessageBox::event(event);
     }

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+// A short message for assistive technology, as a screen reader's notification: an invisible
+// child of a window that shows itself anew with each message. Qt before 6.8 has no announcement
+// event, and a screen reader reads a notification that appears.
+class TAnnouncer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TAnnouncer(QWidget *window);
+
+    void Announce(const QString &text);
+    QString Text() const { return accessibleName(); }
+};
