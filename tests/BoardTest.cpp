@@ -4,7 +4,7 @@
 #include "BoardTest.h"
 
 #include "cards/UCardComponentV2.h"
-#include "platform/DragManager.h"
+#include "platform/TDragManager.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QGuiApplication>
@@ -30,27 +30,28 @@ void BoardTest::cleanup()
 
 void BoardTest::moveTo(TCard *heart, QPoint p, Route route)
 {
-    QWidget *w = route == Grab ? heart : topAt(m_form.get(), p);
-    QTest::mouseMove(w, w->mapFrom(m_form.get(), p));
+    QWidget *window = heart->window();
+    QWidget *w = route == Grab ? heart : topAt(window, p);
+    QTest::mouseMove(w, w->mapFrom(window, p));
 }
 
 void BoardTest::releaseAt(TCard *heart, QPoint p, Route route)
 {
-    QWidget *w = route == Grab ? heart : topAt(m_form.get(), p);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFrom(m_form.get(), p));
+    QWidget *window = heart->window();
+    QWidget *w = route == Grab ? heart : topAt(window, p);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFrom(window, p));
 }
 
 void BoardTest::dragHeart(TCard *heart, QPoint from, QPoint to, Route route)
 {
-    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(m_form.get(), from));
+    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(heart->window(), from));
     moveTo(heart, (from + to) / 2, route);
     moveTo(heart, to, route);
     releaseAt(heart, to, route);
 }
 
-void BoardTest::place(int h, int s, bool finishes)
+void BoardTest::place(TForm1 &form, int h, int s, bool finishes)
 {
-    TForm1 &form = *m_form;
     TCard *heart = form.HeartCards[h];
     const QPoint from = visiblePoint(&form, heart);
     const QPoint to = spadeStrip(form, s);

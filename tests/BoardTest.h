@@ -18,7 +18,7 @@ class TForm1;
 enum Route { UnderPointer, Grab };
 
 // A QtTest class whose every test function gets a fresh puzzle window, shown, with the system
-// seams faked, and drags hearts on it as a player does. Window points throughout.
+// seams faked, and drags hearts as a player does.
 class BoardTest : public QObject
 {
     Q_OBJECT
@@ -28,13 +28,15 @@ protected slots:
     void cleanup();
 
 protected:
+    // Gestures on the window that holds the heart; points are that window's.
     // Presses at `from` (a point on the heart), moves via the midpoint to `to`, releases.
-    void dragHeart(TCard *heart, QPoint from, QPoint to, Route route);
-    void moveTo(TCard *heart, QPoint p, Route route);
-    void releaseAt(TCard *heart, QPoint p, Route route);
+    static void dragHeart(TCard *heart, QPoint from, QPoint to, Route route);
+    static void moveTo(TCard *heart, QPoint p, Route route);
+    static void releaseAt(TCard *heart, QPoint p, Route route);
     // Drops heart h, held where it shows, on spade s's strip; checks that it rests there unless
     // that finishes the game. The route alternates with h + s, so a test's drops go both ways.
-    void place(int h, int s, bool finishes = false);
+    static void place(TForm1 &form, int h, int s, bool finishes = false);
+    void place(int h, int s, bool finishes = false) { place(*m_form, h, s, finishes); }
 
     std::unique_ptr<FakeSystem> m_system;
     std::unique_ptr<TForm1> m_form;

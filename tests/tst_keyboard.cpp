@@ -4,8 +4,7 @@
 // The whole game by keyboard: keys go to the window as a player's keyboard sends them, and reach
 // whatever has the focus.
 
-#include "BoardProbe.h"
-#include "TestSupport.h"
+#include "BoardTest.h"
 
 #include "cards/UCardComponentV2.h"
 #include "platform/TDragManager.h"
@@ -45,40 +44,19 @@ QImage drawn(TCard *card)
     return card->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// What a drop may change: where each card lies, the hearts' stacking, and the pairing.
-struct Board
-{
-    QList<QPoint> spades, hearts; // index 0 is card 1
-    QList<TCard *> heartOrder;
-    TAssignment paired;
-    TValueArray<bool> placed;
-};
-
-Board snapshot(const TForm1 &form)
-{
-    Board b;
-    for (int i = 1; i <= 13; ++i) {
-        b.spades << form.SpadeCards[i]->pos();
-        b.hearts << form.HeartCards[i]->pos();
-    }
-    for (QObject *child : form.children()) {
-        if (auto *card = qobject_cast<TCard *>(child); card && card->Suit() == Hearts)
-            b.heartOrder << card;
-    }
-    b.paired = form.PairedHeart;
-    b.placed = form.HeartPlaced;
-    return b;
-}
-
-// The stacking as values, so two windows' boards compare.
-QList<int> valuesOf(const QList<TCard *> &cards)
+// The hearts' stacking as values, so two windows' boards compare.
+QList<int> heartValues(const QList<TCard *> &cards)
 {
     QList<int> values;
-    for (const TCard *card : cards)
-        values << card->Value();
+    for (const TCard *card : cards) {
+        if (card->Suit() == Hearts)
+            values << card->Value();
+    }
     return values;
 }
 
+// Empty when what a drop may change, where each card lies, the hearts' stacking and the pairing,
+// is the same on both boards.
 QString compareBoards(const Board &a, const Board &b)
 {
     if (a.spades != b.spades)
@@ -92,7 +70,7 @@ QString compareBoards(const Board &a, const Board &b)
                 .arg(b.hearts[i].x())
                 .arg(b.hearts[i].y());
     }
-    if (valuesOf(a.heartOrder) != valuesOf(b.heartOrder))
+    if (heartValues(a.order) != heartValues(b.order))
         return QStringLiteral("hearts stacked differently");
     if (!(a.paired == b.paired) || !(a.placed == b.placed))
         return QStringLiteral("pairing differs");
@@ -175,13 +153,12 @@ Listener *Listener::s_current = nullptr;
 
 } // namespace
 
-class TestKeyboard : public QObject
+class TestKeyboard : public BoardTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void navigation_data();
     void navigation();
@@ -205,30 +182,16 @@ private:
     // Moves the board's focus to card by keys: to its row, then along it from the start.
     void focusOn(TCard *card);
     void keyPlace(int h, int s);
-    // The same by mouse in another window, dropping on the spade's uncovered strip.
-    static void mousePlace(TForm1 &form, int h, int s);
-
-    std::unique_ptr<FakeSystem> m_system;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TestKeyboard::init()
 {
-    m_system = std::make_unique<FakeSystem>();
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
+    BoardTest::init();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_form->HintBtn->setFocus();
     QTRY_VERIFY(m_form->HintBtn->hasFocus());
-}
-
-void TestKeyboard::cleanup()
-{
-    TDragManager::Instance().CancelDrag();
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-    m_form.reset();
-    m_system.reset();
 }
 
 void TestKeyboard::press(const Keys &keys)
@@ -267,16 +230,6 @@ void TestKeyboard::keyPlace(int h, int s)
     press({"Space"});
     focusOn(m_form->SpadeCards[s]);
     press({"Space"});
-}
-
-void TestKeyboard::mousePlace(TForm1 &form, int h, int s)
-{
-    TCard *heart = form.HeartCards[h];
-    const QPoint from = visiblePoint(&form, heart);
-    const QPoint to = form.SpadeCards[s]->pos() + QPoint(35, 10);
-    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(&form, from));
-    QTest::mouseMove(heart, heart->mapFrom(&form, to));
-    QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(&form, to));
 }
 
 void TestKeyboard::navigation_data()
@@ -485,7 +438,7 @@ void TestKeyboard::carry()
     twin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&twin));
     for (QPoint pair : setup)
-        mousePlace(twin, pair.x(), pair.y());
+        place(twin, pair.x(), pair.y());
     TCard *twinHeart = twin.HeartCards[heart];
     TCard *twinTarget = cardNamed(twin, target);
     const QPoint from = visiblePoint(&twin, twinHeart);
@@ -493,7 +446,7 @@ void TestKeyboard::carry()
     if (ending == PutDown)
         to = heartStart(heart);
     else if (twinTarget->Suit() == Spades)
-        to = twinTarget->pos() + QPoint(35, 10); // the strip a resting heart leaves uncovered
+        to = spadeStrip(twin, twinTarget->Value()); // the strip a resting heart leaves uncovered
     else
         QCOMPARE(topAt(&twin, to), twinTarget);
     // Moves and release through the window: a point of the heart's own corner would read as
@@ -628,7 +581,7 @@ void TestKeyboard::mouseDragTakesNoKeys()
     TForm1 &form = *m_form;
     TCard *eight = form.HeartCards[8];
     const QPoint from = visiblePoint(&form, eight);
-    const QPoint strip = form.SpadeCards[1]->pos() + QPoint(35, 10);
+    const QPoint strip = spadeStrip(form, 1);
     for (const bool boardFocused : {false, true}) {
         if (boardFocused)
             press({"Tab"});
@@ -647,7 +600,7 @@ void TestKeyboard::mouseDragTakesNoKeys()
         QCOMPARE(eight->pos(), heartStart(8));
     }
     // And a drag that is not cancelled still drops as ever.
-    mousePlace(form, 8, 1);
+    place(8, 1);
     QCOMPARE(form.PairedHeart[1], 8);
     QCOMPARE(m_system->beeps, 0);
 }
@@ -725,7 +678,7 @@ void TestKeyboard::namesFollowMouseDrops()
     Listener listener;
     press({"Tab"});
     QCOMPARE(listener.heard, QStringList {"Ace of Spades, empty"});
-    mousePlace(*m_form, 8, 1);
+    place(8, 1);
     QCOMPARE(listener.heard,
         QStringList({"Ace of Spades, empty", "Ace of Spades, with the Eight of Hearts"}));
     // Every card's name follows the board, focused or not.
