@@ -2,6 +2,7 @@
 
 #include "platform/DragManager.h"
 #include "platform/ErrorReport.h"
+#include "platform/TFormAccessible.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,7 +17,9 @@ static TForm *s_activeForm = nullptr;
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
-{ }
+{
+    TFormAccessible::Install();
+}
 
 TForm::~TForm()
 {
