@@ -84,8 +84,25 @@ void TCard::Paint()
     TBitmap bitmap;
     bitmap.LoadFromResourceName(PictureName(), Canvas()->device()->devicePixelRatioF());
     Canvas()->drawImage(0, 0, bitmap.Image());
+    // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring.
+    if (hasFocus())
+        paintFocusRing();
     if (OnPaint)
         OnPaint(this);
+}
+
+void TCard::paintFocusRing()
+{
+    QPainter &painter = *Canvas();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // Dark outside, light inside: visible on a white face and on the window around it.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
+    painter.restore();
 }
 
 void TCard::paintEvent(QPaintEvent *event)

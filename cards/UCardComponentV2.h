@@ -61,6 +61,7 @@ protected:
 
 private:
     void pictureChanged();
+    void paintFocusRing();
 
     TCardValue FValue;
     TCardSuit FSuit;

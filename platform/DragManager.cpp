@@ -27,6 +27,39 @@ void TDragManager::BeginDrag(QWidget *source, const QPoint &globalPos)
     dragTo(globalPos);
 }
 
+void TDragManager::BeginKeyboardDrag(QWidget *source)
+{
+    if (Dragging() || !source)
+        return;
+    m_source = source;
+    m_over = nullptr;
+    m_accepted = false;
+    m_keyboard = true;
+    qApp->installEventFilter(this);
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    MoveTarget(source, QPoint(source->width() / 2, source->height() / 2));
+}
+
+void TDragManager::MoveTarget(QWidget *target, const QPoint &local)
+{
+    if (!KeyboardDrag())
+        return;
+    // Only what the pointer could drop onto: the source's window and its windowless controls.
+    const bool reachable = target && dynamic_cast<TDragTarget *>(target)
+        && (target == m_source->window() || target->parentWidget() == m_source->window());
+    overTarget(reachable ? Target {target, local} : Target {}, m_overAt);
+}
+
+void TDragManager::DropOnTarget()
+{
+    if (!KeyboardDrag())
+        return;
+    // Asked once more, as the pointer's last move before a release.
+    const Target target {m_over, m_overAt};
+    overTarget(target, m_overAt);
+    dropOn(target);
+}
+
 void TDragManager::CancelDrag()
 {
     if (!Dragging())
@@ -51,6 +84,7 @@ void TDragManager::finish()
     m_source = nullptr;
     m_over = nullptr;
     m_accepted = false;
+    m_keyboard = false;
     qApp->removeEventFilter(this);
     QGuiApplication::restoreOverrideCursor();
 }
@@ -87,15 +121,20 @@ bool TDragManager::ask(const Target &target, TDragState state)
 
 void TDragManager::dragTo(const QPoint &globalPos)
 {
-    const Target target = targetAt(globalPos);
+    overTarget(targetAt(globalPos), m_over ? m_over->mapFromGlobal(globalPos) : QPoint());
+}
+
+void TDragManager::overTarget(const Target &target, const QPoint &leftAt)
+{
     if (target.widget != m_over) {
         if (m_over)
-            ask(Target {m_over, m_over->mapFromGlobal(globalPos)}, dsDragLeave);
+            ask(Target {m_over, leftAt}, dsDragLeave);
         m_over = target.widget;
         m_accepted = ask(target, dsDragEnter);
     } else {
         m_accepted = ask(target, dsDragMove);
     }
+    m_overAt = target.local;
     // The handlers may have ended the drag (a window closed, say).
     if (Dragging())
         QGuiApplication::changeOverrideCursor(
@@ -105,7 +144,11 @@ void TDragManager::dragTo(const QPoint &globalPos)
 void TDragManager::drop(const QPoint &globalPos)
 {
     dragTo(globalPos);
-    const Target target = targetAt(globalPos);
+    dropOn(targetAt(globalPos));
+}
+
+void TDragManager::dropOn(const Target &target)
+{
     const bool accepted = Dragging() && target.widget && m_accepted;
     QPointer<QWidget> source = m_source;
     QPointer<QWidget> targetWidget = target.widget;
@@ -140,6 +183,13 @@ bool TDragManager::eventFilter(QObject *watched, QEvent *event)
         // Only widgets see mouse events worth acting on; the same event also passes the window.
         if (!watched->isWidgetType())
             return false;
+        if (m_keyboard) {
+            // The keys lead this drag and the pointer plays no part; pressing a button ends it.
+            if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)
+                return false;
+            CancelDrag();
+            return true;
+        }
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint globalPos = mouse->globalPosition().toPoint();
         if (event->type() == QEvent::MouseMove)
@@ -155,7 +205,10 @@ bool TDragManager::eventFilter(QObject *watched, QEvent *event)
             CancelDrag();
             return true;
         }
-        return false;
+        // A drag held with the mouse takes no other key: Space would press the focused button.
+        return !m_keyboard;
+    case QEvent::KeyRelease:
+        return !m_keyboard;
     case QEvent::ApplicationDeactivate:
         CancelDrag();
         return false;

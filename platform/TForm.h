@@ -32,7 +32,8 @@ public:
     void SetModalResult(int result);
 
     void SetPosition(TPosition position) { m_position = position; }
-    // The button that Enter presses wherever the focus is, unless the focused control wants Enter.
+    // The button that Enter presses wherever the focus is, unless the focused control wants Enter
+    // or is a push button itself (Enter presses that one).
     void SetDefaultButton(QPushButton *button);
 
     TNotifyEvent OnActivate;

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Sleep.h"
 #include "platform/TApplication.h"
+#include "puzzle/BoardFocus.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -84,6 +85,7 @@ void TForm1::FormCreate(QObject *)
     // paints on screen directly, so that stays so.
     SlideStep = 4;
     ResetBoard();
+    m_boardFocus = new TBoardFocus(*this);
 }
 
 void TForm1::alignStatusBar()
@@ -142,13 +144,18 @@ void TForm1::ResetBoard()
                 spade->Height());
 
         TCard *heart = HeartCards[i];
-        heart->SetBounds((i - 1) * 50 + 5, 325, heart->Width(), heart->Height());
+        heart->SetBounds(HeartStart(i).x(), HeartStart(i).y(), heart->Width(), heart->Height());
         heart->BringToFront();
 
         PairedHeart[i] = 0;
         HeartPlaced[i] = false;
     }
     HintsUsed = false;
+}
+
+QPoint TForm1::HeartStart(int v)
+{
+    return QPoint((v - 1) * 50 + 5, 325);
 }
 
 void TForm1::FormDragOver(QObject *, QObject *, int, int, TDragState, bool &Accept)

@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QStatusBar;
+class TBoardFocus;
 class TCard;
 namespace Ui {
 class TForm1;
@@ -54,11 +55,16 @@ public:
     // in SolutionHeart.
     bool SolvePairs(TAssignment a, int n);
     void ResetBoard();
+    // Where ResetBoard deals heart v: its place in the fan.
+    static QPoint HeartStart(int v);
     void AnimateHint(int h, int s);
     void SlideCardTo(TCard *card, QPoint P);
 
     // How many times SolvePairs ran since the window was made.
     long SolvePairsCalls() const { return m_solveCalls; }
+
+    // Keyboard play on the board.
+    TBoardFocus *BoardFocus() const { return m_boardFocus; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -70,6 +76,7 @@ private:
     QLabel *m_credit = nullptr;
     TFramePacer m_pacer;
     long m_solveCalls = 0;
+    TBoardFocus *m_boardFocus = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -9,6 +9,7 @@
 #include "puzzle/U_Kelmora.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -162,7 +163,10 @@ void TestAccessibility::tabReachesHintButton()
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     QTRY_VERIFY(form.HintBtn->hasFocus());
     QVERIFY(hint->state().focused);
-    // Tab stays on the button: the cards take no keyboard focus to get lost in.
+    // The board is the one other tab stop: the 26 cards do not each take a Tab.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.SpadeCards[1]);
+    QVERIFY(!hint->state().focused);
     QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
     QVERIFY(form.HintBtn->hasFocus());
 

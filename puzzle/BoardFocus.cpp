@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "puzzle/BoardFocus.h"
+
+#include "cards/UCardComponentV2.h"
+#include "platform/DragManager.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QKeyEvent>
+#include <cstdlib>
+
+TBoardFocus::TBoardFocus(TForm1 &form)
+    : QObject(&form)
+    , m_form(form)
+{
+    for (int i = 1; i <= 13; ++i) {
+        for (TCard *card : {form.SpadeCards[i], form.HeartCards[i]}) {
+            card->setFocusPolicy(Qt::NoFocus);
+            card->installEventFilter(this);
+        }
+    }
+    m_current = form.SpadeCards[1];
+    m_current->setFocusPolicy(Qt::TabFocus);
+}
+
+QList<TCard *> TBoardFocus::row(int r) const
+{
+    QList<TCard *> cards;
+    const int first = r == LowerSpades ? 8 : 1;
+    const int last = r == UpperSpades ? 7 : 13;
+    for (int i = first; i <= last; ++i)
+        cards << (r == HeartsRow ? m_form.HeartCards[i] : m_form.SpadeCards[i]);
+    return cards;
+}
+
+int TBoardFocus::rowOf(const TCard *card) const
+{
+    if (card->Suit() != Spades)
+        return HeartsRow;
+    return card->Value() <= 7 ? UpperSpades : LowerSpades;
+}
+
+TCard *TBoardFocus::neighbour(int key) const
+{
+    const int r = rowOf(m_current);
+    const QList<TCard *> cards = row(r);
+    const int at = cards.indexOf(m_current);
+    switch (key) {
+    case Qt::Key_Left:
+        return cards[(at + cards.size() - 1) % cards.size()];
+    case Qt::Key_Right:
+        return cards[(at + 1) % cards.size()];
+    case Qt::Key_Home:
+        return cards.first();
+    case Qt::Key_End:
+        return cards.last();
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int next = r + (key == Qt::Key_Up ? -1 : 1);
+        if (next < 0 || next >= RowCount)
+            return nullptr;
+        // The nearest in x; of two equally near, the lower value.
+        TCard *nearest = nullptr;
+        for (TCard *card : row(next)) {
+            if (!nearest
+                || std::abs(card->Left() - m_current->Left())
+                    < std::abs(nearest->Left() - m_current->Left()))
+                nearest = card;
+        }
+        return nearest;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void TBoardFocus::focusCard(TCard *card)
+{
+    if (card == m_current)
+        return;
+    TCard *previous = m_current;
+    m_current = card;
+    card->setFocusPolicy(Qt::TabFocus);
+    card->setFocus(Qt::OtherFocusReason);
+    previous->setFocusPolicy(Qt::NoFocus);
+}
+
+TCard *TBoardFocus::Carried() const
+{
+    const TDragManager &drag = TDragManager::Instance();
+    return m_carried && drag.KeyboardDrag() && drag.Source() == m_carried ? m_carried.data()
+                                                                          : nullptr;
+}
+
+static QPoint centreOf(const QWidget *widget)
+{
+    return QPoint(widget->width() / 2, widget->height() / 2);
+}
+
+void TBoardFocus::pickUp()
+{
+    if (m_current->Suit() != Hearts || TDragManager::Instance().Dragging())
+        return;
+    m_carried = m_current;
+    TDragManager::Instance().BeginKeyboardDrag(m_current);
+}
+
+void TBoardFocus::drop(QWidget *target, QPoint at)
+{
+    TCard *heart = Carried();
+    TDragManager &drag = TDragManager::Instance();
+    if (drag.Over() != target)
+        drag.MoveTarget(target, at);
+    const QPoint before = heart->pos();
+    const TAssignment pairedBefore = m_form.PairedHeart;
+    drag.DropOnTarget();
+    m_carried = nullptr;
+    // A refused drop leaves everything as it was, and the focus on the card that refused; else
+    // the focus follows the heart to where it now lies.
+    const bool moved = heart->pos() != before || !(m_form.PairedHeart == pairedBefore);
+    if (moved || target == &m_form)
+        focusCard(heart);
+}
+
+bool TBoardFocus::keyPressed(QKeyEvent *event)
+{
+    TCard *carried = Carried();
+    // The heart stays in hand until it is dropped or the carry is cancelled.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return carried != nullptr;
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (TCard *card = neighbour(event->key())) {
+            focusCard(card);
+            if (carried)
+                TDragManager::Instance().MoveTarget(card, centreOf(card));
+        }
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (carried)
+            drop(m_current, centreOf(m_current));
+        else
+            pickUp();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (carried)
+            drop(&m_form, TForm1::HeartStart(carried->Value()));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TBoardFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == m_current)
+        return keyPressed(static_cast<QKeyEvent *>(event));
+    return false;
+}

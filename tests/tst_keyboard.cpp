@@ -1,0 +1,581 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The whole game by keyboard: keys go to the window as a player's keyboard sends them, and reach
+// whatever has the focus.
+
+#include "BoardProbe.h"
+#include "TestSupport.h"
+
+#include "cards/UCardComponentV2.h"
+#include "platform/DragManager.h"
+#include "puzzle/BoardFocus.h"
+#include "puzzle/U_Kelmora.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Keys written as a player reads them: "Right", "Shift+Tab", "Space".
+using Keys = QStringList;
+
+QString focusedName()
+{
+    auto *card = qobject_cast<TCard *>(QApplication::focusWidget());
+    if (card)
+        return card->PictureName();
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                       : QStringLiteral("<nothing>");
+}
+
+QImage picture(const QString &name)
+{
+    return QImage(QStringLiteral(":/bitmaps/") + name).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawn(TCard *card)
+{
+    return card->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What a drop may change: where each card lies, the hearts' stacking, and the pairing.
+struct Board
+{
+    QList<QPoint> spades, hearts; // index 0 is card 1
+    QList<TCard *> hearts_order;
+    TAssignment paired;
+    TValueArray<bool> placed;
+};
+
+Board snapshot(const TForm1 &form)
+{
+    Board b;
+    for (int i = 1; i <= 13; ++i) {
+        b.spades << form.SpadeCards[i]->pos();
+        b.hearts << form.HeartCards[i]->pos();
+    }
+    for (QObject *child : form.children()) {
+        if (auto *card = qobject_cast<TCard *>(child); card && card->Suit() == Hearts)
+            b.hearts_order << card;
+    }
+    b.paired = form.PairedHeart;
+    b.placed = form.HeartPlaced;
+    return b;
+}
+
+// The stacking as values, so two windows' boards compare.
+QList<int> valuesOf(const QList<TCard *> &cards)
+{
+    QList<int> values;
+    for (const TCard *card : cards)
+        values << card->Value();
+    return values;
+}
+
+QString compareBoards(const Board &a, const Board &b)
+{
+    if (a.spades != b.spades)
+        return QStringLiteral("spades differ");
+    for (int i = 0; i < 13; ++i) {
+        if (a.hearts[i] != b.hearts[i])
+            return QStringLiteral("heart %1 at %2,%3, not %4,%5")
+                .arg(i + 1)
+                .arg(a.hearts[i].x())
+                .arg(a.hearts[i].y())
+                .arg(b.hearts[i].x())
+                .arg(b.hearts[i].y());
+    }
+    if (valuesOf(a.hearts_order) != valuesOf(b.hearts_order))
+        return QStringLiteral("hearts stacked differently");
+    if (!(a.paired == b.paired) || !(a.placed == b.placed))
+        return QStringLiteral("pairing differs");
+    return {};
+}
+
+// The card a row of the table names: "S3", "H8".
+TCard *cardNamed(const TForm1 &form, const QString &name)
+{
+    const int value = name.mid(1).toInt();
+    return name.startsWith('S') ? form.SpadeCards[value] : form.HeartCards[value];
+}
+
+enum Ending { DropOnCard, PutDown, Cancel };
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void navigation_data();
+    void navigation();
+    void boardIsOneTabStop();
+    void focusRingOnlyWithKeyboardFocus();
+    void carry_data();
+    void carry();
+    void targetsAreAskedAsThePointerWould();
+    void carryKeepsTheHeartInHand();
+    void wholeGameByKeys();
+    void mouseDragTakesNoKeys();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+
+private:
+    void press(const Keys &keys);
+    // Moves the board's focus to card by keys: to its row, then along it from the start.
+    void focusOn(TCard *card);
+    void keyPlace(int h, int s);
+    // The same by mouse in another window, dropping on the spade's uncovered strip.
+    static void mousePlace(TForm1 &form, int h, int s);
+
+    std::unique_ptr<FakeSystem> m_system;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestKeyboard::init()
+{
+    m_system = std::make_unique<FakeSystem>();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->HintBtn->setFocus();
+    QTRY_VERIFY(m_form->HintBtn->hasFocus());
+}
+
+void TestKeyboard::cleanup()
+{
+    TDragManager::Instance().CancelDrag();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    m_form.reset();
+    m_system.reset();
+}
+
+void TestKeyboard::press(const Keys &keys)
+{
+    for (const QString &key : keys) {
+        const QKeySequence sequence(key);
+        QVERIFY2(sequence.count() == 1, qPrintable(key));
+        const QKeyCombination combination = sequence[0];
+        QTest::keyClick(m_form->windowHandle(), combination.key(), combination.keyboardModifiers());
+    }
+}
+
+void TestKeyboard::focusOn(TCard *target)
+{
+    const auto rowOf = [](const TCard *card) {
+        return card->Suit() == Hearts ? 2 : card->Value() <= 7 ? 0 : 1;
+    };
+    if (!qobject_cast<TCard *>(QApplication::focusWidget()))
+        press({"Tab"});
+    auto *card = qobject_cast<TCard *>(QApplication::focusWidget());
+    QVERIFY(card);
+    for (int r = rowOf(card); r < rowOf(target); ++r)
+        press({"Down"});
+    for (int r = rowOf(card); r > rowOf(target); --r)
+        press({"Up"});
+    press({"Home"});
+    const int steps = target->Value() - (target->Suit() == Spades && target->Value() > 7 ? 8 : 1);
+    for (int i = 0; i < steps; ++i)
+        press({"Right"});
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void TestKeyboard::keyPlace(int h, int s)
+{
+    focusOn(m_form->HeartCards[h]);
+    press({"Space"});
+    focusOn(m_form->SpadeCards[s]);
+    press({"Space"});
+}
+
+void TestKeyboard::mousePlace(TForm1 &form, int h, int s)
+{
+    TCard *heart = form.HeartCards[h];
+    const QPoint from = visiblePoint(&form, heart);
+    const QPoint to = form.SpadeCards[s]->pos() + QPoint(35, 10);
+    QTest::mousePress(heart, Qt::LeftButton, {}, heart->mapFrom(&form, from));
+    QTest::mouseMove(heart, heart->mapFrom(&form, to));
+    QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(&form, to));
+}
+
+void TestKeyboard::navigation_data()
+{
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("Tab enters the board at the ace of spades") << Keys {"Tab"} << "S1";
+    QTest::newRow("Right along the upper spades") << Keys {"Tab", "Right", "Right"} << "S3";
+    QTest::newRow("Right wraps to the ace") << Keys {"Tab", "End", "Right"} << "S1";
+    QTest::newRow("Left wraps to the seven") << Keys {"Tab", "Left"} << "S7";
+    QTest::newRow("End of the lower spades") << Keys {"Tab", "Down", "End"} << "S13";
+    QTest::newRow("Home of the lower spades") << Keys {"Tab", "Down", "End", "Home"} << "S8";
+    QTest::newRow("Left wraps in the lower spades") << Keys {"Tab", "Down", "Left"} << "S13";
+    QTest::newRow("Down from the ace to the eight") << Keys {"Tab", "Down"} << "S8";
+    QTest::newRow("Down from the seven to the nearest, the king")
+        << Keys {"Tab", "Left", "Down"} << "S13";
+    QTest::newRow("Down from the king to the nearest heart")
+        << Keys {"Tab", "Down", "End", "Down"} << "H9";
+    QTest::newRow("Down from the eight to the ace of hearts")
+        << Keys {"Tab", "Down", "Down"} << "H1";
+    QTest::newRow("Up from the king of hearts")
+        << Keys {"Tab", "Down", "Down", "End", "Up"} << "S13";
+    QTest::newRow("Up from the five of hearts to the nearest spade")
+        << Keys {"Tab", "Down", "Down", "Right", "Right", "Right", "Right", "Up"} << "S10";
+    QTest::newRow("Up from the lower spades") << Keys {"Tab", "Down", "Right", "Up"} << "S2";
+    QTest::newRow("Up on the top row stays") << Keys {"Tab", "Right", "Up"} << "S2";
+    QTest::newRow("Down on the hearts stays") << Keys {"Tab", "Down", "Down", "Down"} << "H1";
+    QTest::newRow("hearts wrap both ways")
+        << Keys {"Tab", "Down", "Down", "Left", "Left", "Right"} << "H13";
+    QTest::newRow("Shift+Tab leaves the board for the Hint button")
+        << Keys {"Tab", "Right", "Shift+Tab"} << "HintBtn";
+    QTest::newRow("Tab leaves the board for the Hint button")
+        << Keys {"Tab", "Down", "Tab"} << "HintBtn";
+    QTest::newRow("the board keeps its card while away")
+        << Keys {"Tab", "Down", "Right", "Tab", "Tab"} << "S9";
+    QTest::newRow("Shift+Tab from the Hint button reaches the board")
+        << Keys {"Tab", "Right", "Tab", "Shift+Tab"} << "S2";
+    QTest::newRow("Right on the Hint button reaches the board") << Keys {"Right"} << "S1";
+}
+
+void TestKeyboard::navigation()
+{
+    QFETCH(Keys, keys);
+    QFETCH(QString, focused);
+    press(keys);
+    QCOMPARE(focusedName(), focused);
+    if (focused != QLatin1String("HintBtn"))
+        QCOMPARE(QApplication::focusWidget(), m_form->BoardFocus()->Current());
+    QVERIFY(!TDragManager::Instance().Dragging());
+    QCOMPARE(m_system->beeps, 0);
+}
+
+void TestKeyboard::boardIsOneTabStop()
+{
+    // Whichever card the board is on, it is the only card Tab can reach.
+    press({"Tab", "Down", "Down", "Right", "Right"});
+    QCOMPARE(focusedName(), "H3");
+    int tabStops = 0;
+    for (int i = 1; i <= 13; ++i) {
+        for (TCard *card : {m_form->SpadeCards[i], m_form->HeartCards[i]})
+            tabStops += card->focusPolicy() & Qt::TabFocus ? 1 : 0;
+    }
+    QCOMPARE(tabStops, 1);
+    QCOMPARE(m_form->HeartCards[3]->focusPolicy(), Qt::TabFocus);
+    // A click on a card plays the mouse game and leaves the keyboard focus where it was.
+    press({"Tab"});
+    QTest::mouseClick(m_form->SpadeCards[5], Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::mouseClick(m_form->HeartCards[13], Qt::LeftButton, {}, QPoint(30, 10));
+    QCOMPARE(focusedName(), "HintBtn");
+}
+
+void TestKeyboard::focusRingOnlyWithKeyboardFocus()
+{
+    const auto plain = [this](const char *stage) {
+        for (int i = 1; i <= 13; ++i) {
+            for (TCard *card : {m_form->SpadeCards[i], m_form->HeartCards[i]})
+                QVERIFY2(drawn(card) == picture(card->PictureName()),
+                    qPrintable(card->PictureName() + QStringLiteral(": ") + stage));
+        }
+    };
+    plain("Hint button focused");
+    press({"Tab", "Down", "Down", "End"});
+    TCard *king = m_form->HeartCards[13];
+    QVERIFY(king->hasFocus());
+    const QImage ringed = drawn(king);
+    QVERIFY(ringed != picture("H13"));
+    // The ring lies on the card's edge; its middle is the picture as ever.
+    QCOMPARE(ringed.copy(8, 8, 55, 80), picture("H13").copy(8, 8, 55, 80));
+    QVERIFY(drawn(m_form->HeartCards[12]) == picture("H12"));
+    // What the window shows, not only what the card would draw.
+    const QImage window
+        = m_form->grab(king->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(window, ringed);
+
+    press({"Tab"});
+    QVERIFY(m_form->HintBtn->hasFocus());
+    plain("back on the Hint button");
+    press({"Shift+Tab"});
+    QVERIFY(king->hasFocus());
+    QVERIFY(drawn(king) != picture("H13"));
+    // Another window active: the board has no keyboard focus, so no ring.
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!m_form->isActiveWindow());
+    plain("window inactive");
+}
+
+void TestKeyboard::carry_data()
+{
+    QTest::addColumn<QList<QPoint>>("setup"); // (heart, spade) drops made first
+    QTest::addColumn<int>("heart");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("target"); // the card dropped on, or the one focused at the end
+    QTest::addColumn<QString>("keys"); // to pick up and to drop
+    QTest::addColumn<QPoint>("lands"); // where the heart ends, its top-left corner
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("focusAfter");
+
+    const QList<QPoint> none;
+    const QList<QPoint> eightOnOne {{8, 1}};
+    QTest::newRow("8 on spade 1") << none << 8 << int(DropOnCard) << "S1"
+                                  << "Space" << QPoint(10, 30) << 0 << "H8";
+    QTest::newRow("8 on spade 1 by Enter") << none << 8 << int(DropOnCard) << "S1"
+                                           << "Return" << QPoint(10, 30) << 0 << "H8";
+    QTest::newRow("7 on spade 1 is no square") << none << 7 << int(DropOnCard) << "S1"
+                                               << "Space" << heartStart(7) << 1 << "S1";
+    QTest::newRow("2 on spade 2") << none << 2 << int(DropOnCard) << "S2"
+                                  << "Enter" << QPoint(91, 30) << 0 << "H2";
+    QTest::newRow("3 on spade 1 taken by 8") << eightOnOne << 3 << int(DropOnCard) << "S1"
+                                             << "Space" << heartStart(3) << 1 << "S1";
+    QTest::newRow("8 on its own spade") << eightOnOne << 8 << int(DropOnCard) << "S1"
+                                        << "Space" << QPoint(10, 30) << 1 << "S1";
+    QTest::newRow("1 from spade 3 to spade 8")
+        << QList<QPoint> {{1, 3}} << 1 << int(DropOnCard) << "S8"
+        << "Space" << QPoint(10, 170) << 0 << "H1";
+    QTest::newRow("2 onto 8 resting on spade 1") << eightOnOne << 2 << int(DropOnCard) << "H8"
+                                                 << "Space" << QPoint(45, 78) << 0 << "H2";
+    QTest::newRow("5 onto heart 1 in the fan") << none << 5 << int(DropOnCard) << "H1"
+                                               << "Space" << QPoint(40, 373) << 0 << "H5";
+    QTest::newRow("8 on itself on spade 1") << eightOnOne << 8 << int(DropOnCard) << "H8"
+                                            << "Space" << QPoint(45, 78) << 0 << "H8";
+    QTest::newRow("13 on itself in the fan") << none << 13 << int(DropOnCard) << "H13"
+                                             << "Return" << QPoint(640, 373) << 0 << "H13";
+    QTest::newRow("8 put down from spade 1") << eightOnOne << 8 << int(PutDown) << "S5"
+                                             << "Backspace" << heartStart(8) << 0 << "H8";
+    QTest::newRow("5 put down from the fan") << none << 5 << int(PutDown) << "S1"
+                                             << "Delete" << heartStart(5) << 0 << "H5";
+    QTest::newRow("3 carried over spade 1 and cancelled") << eightOnOne << 3 << int(Cancel) << "S1"
+                                                          << "Escape" << heartStart(3) << 0 << "S1";
+    QTest::newRow("8 from spade 1 cancelled") << eightOnOne << 8 << int(Cancel) << "S13"
+                                              << "Escape" << QPoint(10, 30) << 0 << "S13";
+}
+
+void TestKeyboard::carry()
+{
+    QFETCH(QList<QPoint>, setup);
+    QFETCH(int, heart);
+    QFETCH(int, ending);
+    QFETCH(QString, target);
+    QFETCH(QString, keys);
+    QFETCH(QPoint, lands);
+    QFETCH(int, beeps);
+    QFETCH(QString, focusAfter);
+
+    TForm1 &form = *m_form;
+    for (QPoint pair : setup) {
+        keyPlace(pair.x(), pair.y());
+        QCOMPARE(form.PairedHeart[pair.y()], pair.x());
+    }
+    QCOMPARE(m_system->beeps, 0);
+    const Board before = snapshot(form);
+    TCard *card = form.HeartCards[heart];
+    const QString pickKey = keys == QLatin1String("Return") || keys == QLatin1String("Enter")
+        ? keys
+        : QStringLiteral("Space");
+
+    focusOn(card);
+    press({pickKey});
+    TDragManager &drag = TDragManager::Instance();
+    QVERIFY(drag.KeyboardDrag());
+    QCOMPARE(drag.Source(), card);
+    QCOMPARE(form.BoardFocus()->Carried(), card);
+    QCOMPARE(card->pos(), before.hearts[heart - 1]); // it stays where it is while carried
+    focusOn(cardNamed(form, target));
+    QCOMPARE(drag.Over(), cardNamed(form, target));
+    QCOMPARE(card->pos(), before.hearts[heart - 1]);
+    press({keys});
+
+    QVERIFY(!drag.Dragging());
+    QVERIFY(!form.BoardFocus()->Carried());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QCOMPARE(m_system->beeps, beeps);
+    QVERIFY(m_system->messages.isEmpty());
+    QCOMPARE(card->pos(), lands);
+    QCOMPARE(focusedName(), focusAfter);
+    const QString error = boardRuleBroken(form);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (beeps > 0 || ending == Cancel)
+        QVERIFY(compareBoards(snapshot(form), before).isEmpty());
+
+    // The mouse twin: the same drop by a pointer, in a window of its own.
+    TForm1 twin;
+    twin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&twin));
+    for (QPoint pair : setup)
+        mousePlace(twin, pair.x(), pair.y());
+    TCard *twinHeart = twin.HeartCards[heart];
+    TCard *twinTarget = cardNamed(twin, target);
+    const QPoint from = visiblePoint(&twin, twinHeart);
+    QPoint to = twinTarget->pos() + QPoint(35, 48);
+    if (ending == PutDown)
+        to = heartStart(heart);
+    else if (twinTarget->Suit() == Spades)
+        to = twinTarget->pos() + QPoint(35, 10); // the strip a resting heart leaves uncovered
+    else
+        QCOMPARE(topAt(&twin, to), twinTarget);
+    // Moves and release through the window: a point of the heart's own corner would read as
+    // "no position given" to QTest.
+    QTest::mousePress(twinHeart, Qt::LeftButton, {}, twinHeart->mapFrom(&twin, from));
+    QTest::mouseMove(&twin, to);
+    if (ending == Cancel)
+        QTest::keyClick(&twin, Qt::Key_Escape);
+    QTest::mouseRelease(&twin, Qt::LeftButton, {}, to);
+    QCOMPARE(m_system->beeps, 2 * beeps);
+    const QString differs = compareBoards(snapshot(form), snapshot(twin));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+void TestKeyboard::targetsAreAskedAsThePointerWould()
+{
+    TForm1 &form = *m_form;
+    QStringList asked;
+    const auto spy = [&](TDragTarget *target, QObject *self) {
+        const TDragOverEvent original = target->OnDragOver;
+        target->OnDragOver = [&asked, original, self](QObject *Sender, QObject *Source, int X,
+                                 int Y, TDragState State, bool &Accept) {
+            static const char *const states[] = {"enter", "leave", "move"};
+            const auto *card = qobject_cast<TCard *>(Sender);
+            asked << QStringLiteral("%1 %2 %3,%4")
+                         .arg(card ? card->PictureName() : QStringLiteral("window"),
+                             QLatin1String(states[State]))
+                         .arg(X)
+                         .arg(Y);
+            QCOMPARE(Source, self);
+            original(Sender, Source, X, Y, State, Accept);
+        };
+    };
+    TCard *eight = form.HeartCards[8];
+    spy(&form, eight);
+    spy(eight, eight);
+    spy(form.HeartCards[9], eight);
+    spy(form.SpadeCards[1], eight);
+    focusOn(eight);
+    press({"Space", "Right", "Up", "Up", "Home", "Space"});
+    QCOMPARE(form.PairedHeart[1], 8);
+    QCOMPARE(asked,
+        QStringList({"H8 enter 35,48", "H8 leave 35,48", "H9 enter 35,48", "H9 leave 35,48",
+            "S1 enter 35,48", "S1 move 35,48"}));
+
+    asked.clear();
+    focusOn(eight);
+    press({"Space", "Backspace"});
+    QCOMPARE(asked,
+        QStringList(
+            {"H8 enter 35,48", "H8 leave 35,48", "window enter 355,325", "window move 355,325"}));
+    QCOMPARE(eight->pos(), heartStart(8));
+}
+
+void TestKeyboard::carryKeepsTheHeartInHand()
+{
+    TForm1 &form = *m_form;
+    TCard *eight = form.HeartCards[8];
+    focusOn(eight);
+    press({"Space", "Tab", "Shift+Tab", "Up"});
+    QCOMPARE(form.BoardFocus()->Carried(), eight);
+    QCOMPARE(focusedName(), "S12");
+    // A click ends the carry and is no drop.
+    QTest::mouseClick(form.SpadeCards[1], Qt::LeftButton, {}, QPoint(30, 10));
+    QVERIFY(!TDragManager::Instance().Dragging());
+    QCOMPARE(eight->pos(), heartStart(8));
+    QCOMPARE(form.PairedHeart[1], 0);
+    press({"Space"});
+    QVERIFY(!TDragManager::Instance().Dragging()); // Space on a spade picks nothing up
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // Another window taking the focus ends it too.
+    focusOn(eight);
+    press({"Space"});
+    QVERIFY(TDragManager::Instance().KeyboardDrag());
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!TDragManager::Instance().Dragging());
+    QCOMPARE(eight->pos(), heartStart(8));
+    QCOMPARE(m_system->beeps, 0);
+}
+
+void TestKeyboard::wholeGameByKeys()
+{
+    TForm1 &form = *m_form;
+    const TAssignment solution = form.SolutionHeart;
+    for (int s = 1; s <= 13; ++s) {
+        keyPlace(solution[s], s);
+        if (s < 13) {
+            QCOMPARE(form.PairedHeart[s], solution[s]);
+            QVERIFY(m_system->messages.isEmpty());
+        }
+    }
+    QCOMPARE(m_system->messages, QStringList {"You did it! Call Mom and let her know!"});
+    QCOMPARE(m_system->beeps, 0);
+    for (int i = 1; i <= 13; ++i) {
+        QCOMPARE(form.HeartCards[i]->pos(), heartStart(i));
+        QCOMPARE(form.PairedHeart[i], 0);
+    }
+    QVERIFY(!TDragManager::Instance().Dragging());
+    // The fresh deal is played by keys as well.
+    QVERIFY(qobject_cast<TCard *>(QApplication::focusWidget()));
+    keyPlace(8, 1);
+    QCOMPARE(form.PairedHeart[1], 8);
+}
+
+void TestKeyboard::mouseDragTakesNoKeys()
+{
+    TForm1 &form = *m_form;
+    TCard *eight = form.HeartCards[8];
+    const QPoint from = visiblePoint(&form, eight);
+    const QPoint strip = form.SpadeCards[1]->pos() + QPoint(35, 10);
+    for (const bool boardFocused : {false, true}) {
+        if (boardFocused)
+            press({"Tab"});
+        QWidget *focused = QApplication::focusWidget();
+        QTest::mousePress(eight, Qt::LeftButton, {}, eight->mapFrom(&form, from));
+        QTest::mouseMove(eight, eight->mapFrom(&form, strip));
+        press({"Space", "Return", "Enter", "Right", "Down", "Backspace", "Tab", "Space"});
+        QVERIFY(TDragManager::Instance().Dragging());
+        QVERIFY(!TDragManager::Instance().KeyboardDrag());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(!form.HintsUsed); // the Hint button was not pressed
+        QCOMPARE(eight->pos(), heartStart(8));
+        press({"Escape"});
+        QVERIFY(!TDragManager::Instance().Dragging());
+        QTest::mouseRelease(eight, Qt::LeftButton, {}, eight->mapFrom(&form, strip));
+        QCOMPARE(eight->pos(), heartStart(8));
+    }
+    // And a drag that is not cancelled still drops as ever.
+    mousePlace(form, 8, 1);
+    QCOMPARE(form.PairedHeart[1], 8);
+    QCOMPARE(m_system->beeps, 0);
+}
+
+void TestKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Enter on the keypad") << "Enter";
+    QTest::newRow("Space") << "Space";
+}
+
+void TestKeyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, key);
+    QVERIFY(m_form->HintBtn->hasFocus());
+    int clicks = 0;
+    connect(m_form->HintBtn, &QPushButton::clicked, this, [&] { ++clicks; });
+    press({key});
+    QCOMPARE(clicks, 1);
+    QVERIFY(m_form->HintsUsed);
+}
+
+KELMORA_TEST_MAIN(TestKeyboard)
+
+#include "tst_keyboard.moc"
