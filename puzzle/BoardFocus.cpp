@@ -13,15 +13,21 @@
 TBoardFocus::TBoardFocus(TForm1 &form)
     : QObject(&form)
     , m_form(form)
+    , m_speech(form)
 {
     for (int i = 1; i <= 13; ++i) {
         for (TCard *card : {form.SpadeCards[i], form.HeartCards[i]}) {
             card->setFocusPolicy(Qt::NoFocus);
             card->installEventFilter(this);
         }
+        TCard *heart = form.HeartCards[i];
+        heart->OnEndDrag = [this, heart](QObject *, QObject *target, int, int) {
+            dragEnded(heart, target);
+        };
     }
     m_current = form.SpadeCards[1];
     m_current->setFocusPolicy(Qt::TabFocus);
+    m_speech.UpdateNames();
 }
 
 QList<TCard *> TBoardFocus::row(int r) const
@@ -104,6 +110,8 @@ void TBoardFocus::pickUp()
         return;
     m_carried = m_current;
     TDragManager::Instance().BeginKeyboardDrag(m_current);
+    if (Carried())
+        TBoardSpeech::Announce(m_current, TBoardSpeech::PickedUp(m_current));
 }
 
 void TBoardFocus::drop(QWidget *target, QPoint at)
@@ -114,13 +122,39 @@ void TBoardFocus::drop(QWidget *target, QPoint at)
         drag.MoveTarget(target, at);
     const QPoint before = heart->pos();
     const TAssignment pairedBefore = m_form.PairedHeart;
+    m_dropping = true;
     drag.DropOnTarget();
+    m_dropping = false;
     m_carried = nullptr;
-    // A refused drop leaves everything as it was, and the focus on the card that refused; else
-    // the focus follows the heart to where it now lies.
+    auto *card = qobject_cast<TCard *>(target);
     const bool moved = heart->pos() != before || !(m_form.PairedHeart == pairedBefore);
-    if (moved || target == &m_form)
+    if (!moved && card && card->Suit() == Spades) {
+        // Refused: everything stays as it was, the focus on the spade that said no.
+        TBoardSpeech::Announce(m_current, m_speech.Refused(heart, card));
+        return;
+    }
+    // The focus follows the heart to where it now lies, and the heart's name says where that
+    // is. The card that had the focus hears of its own new name only once it is left, so that
+    // one drop is spoken once.
+    if (m_current != heart) {
         focusCard(heart);
+        m_speech.UpdateNames();
+    } else {
+        m_speech.UpdateNames();
+        TBoardSpeech::Announce(heart, TBoardSpeech::PutDown(heart));
+    }
+}
+
+void TBoardFocus::dragEnded(TCard *heart, QObject *target)
+{
+    if (m_dropping) {
+        m_speech.UpdateNames(m_current);
+        return;
+    }
+    m_speech.UpdateNames();
+    if (heart == m_carried && !target)
+        TBoardSpeech::Announce(m_current, TBoardSpeech::NotMoved(heart));
+    m_carried = nullptr;
 }
 
 bool TBoardFocus::keyPressed(QKeyEvent *event)
@@ -166,5 +200,7 @@ bool TBoardFocus::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched == m_current)
         return keyPressed(static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::FocusOut)
+        TBoardSpeech::Forget(static_cast<TCard *>(watched));
     return false;
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "puzzle/BoardSpeech.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -44,8 +46,11 @@ private:
     void pickUp();
     // Drops the carried heart on target at the given point of it.
     void drop(QWidget *target, QPoint at);
+    void dragEnded(TCard *heart, QObject *target);
 
     TForm1 &m_form;
+    TBoardSpeech m_speech;
     TCard *m_current = nullptr;
     QPointer<TCard> m_carried;
+    bool m_dropping = false;
 };

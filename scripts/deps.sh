@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
 test_packages=(libbenchmark-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
-    x11-xserver-utils desktop-file-utils appstream valgrind clang-format file
+    x11-xserver-utils desktop-file-utils appstream valgrind clang-format file qt6-base-private-dev
     orca at-spi2-core python3-pyatspi dbus-daemon)
 
 packages=("${run_packages[@]}")

@@ -138,9 +138,10 @@ void TestAccessibility::boardCardsAreChildrenOfTheWindow()
             names << iface->text(QAccessible::Name);
         }
     }
-    QCOMPARE(names.count(QStringLiteral("Ace of Spades")), 1);
-    QCOMPARE(names.count(QStringLiteral("Eight of Hearts")), 1);
-    QCOMPARE(names.count(QStringLiteral("King of Hearts")), 1);
+    // On the board a card's name goes on to say where it lies.
+    QCOMPARE(names.count(QStringLiteral("Ace of Spades, empty")), 1);
+    QCOMPARE(names.count(QStringLiteral("Eight of Hearts, not on a spade")), 1);
+    QCOMPARE(names.count(QStringLiteral("King of Hearts, not on a spade")), 1);
     names.removeDuplicates();
     QCOMPARE(names.size(), 26);
 }

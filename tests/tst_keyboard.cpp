@@ -12,10 +12,14 @@
 #include "puzzle/BoardFocus.h"
 #include "puzzle/U_Kelmora.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <memory>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -104,6 +108,70 @@ TCard *cardNamed(const TForm1 &form, const QString &name)
 
 enum Ending { DropOnCard, PutDown, Cancel };
 
+// What a screen reader makes of Qt's accessibility events, as Orca does: a focus event reads the
+// focused object's name and description; a change of name or description is read only for the
+// object in focus, and only if it differs from the last one read for that object.
+class Listener
+{
+public:
+    Listener()
+    {
+        s_current = this;
+        QAccessible::installUpdateHandler(&Listener::update);
+        // As when a screen reader runs: widgets send their events only then.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~Listener()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        s_current = nullptr;
+    }
+    Listener(const Listener &) = delete;
+    Listener &operator=(const Listener &) = delete;
+
+    QStringList heard;
+    QObject *focus = nullptr;
+
+private:
+    QHash<QObject *, QString> lastName, lastDescription;
+
+    static void update(QAccessibleEvent *event)
+    {
+        Listener *self = s_current;
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (!self || !iface)
+            return;
+        const QString name = iface->text(QAccessible::Name);
+        const QString description = iface->text(QAccessible::Description);
+        switch (event->type()) {
+        case QAccessible::Focus:
+            self->focus = event->object();
+            self->heard << (description.isEmpty() ? name
+                                                  : name + QStringLiteral(" | ") + description);
+            break;
+        case QAccessible::NameChanged:
+        case QAccessible::DescriptionChanged: {
+            const bool isName = event->type() == QAccessible::NameChanged;
+            const QString text = isName ? name : description;
+            QString &last = (isName ? self->lastName : self->lastDescription)[event->object()];
+            if (event->object() != self->focus || text == last)
+                break;
+            last = text;
+            if (!text.isEmpty())
+                self->heard << text;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    static Listener *s_current;
+};
+
+Listener *Listener::s_current = nullptr;
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -124,6 +192,9 @@ private slots:
     void carryKeepsTheHeartInHand();
     void wholeGameByKeys();
     void mouseDragTakesNoKeys();
+    void spoken_data();
+    void spoken();
+    void mouseDropOnTheFocusedSpadeIsHeard();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 
@@ -555,6 +626,88 @@ void TestKeyboard::mouseDragTakesNoKeys()
     mousePlace(form, 8, 1);
     QCOMPARE(form.PairedHeart[1], 8);
     QCOMPARE(m_system->beeps, 0);
+}
+
+void TestKeyboard::spoken_data()
+{
+    // Steps: a card's picture name moves the focus there by keys; anything else is a key.
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QStringList>("heard");
+
+    const QStringList eightOnOne {"H8", "Space", "S1", "Space"};
+    QTest::newRow("Tab to the board")
+        << QStringList() << Keys {"Tab"} << QStringList {"Ace of Spades, empty"};
+    QTest::newRow("along the hearts")
+        << QStringList {"H1"} << Keys {"Right", "End"}
+        << QStringList {"Two of Hearts, not on a spade", "King of Hearts, not on a spade"};
+    QTest::newRow("pick up") << QStringList {"H8"} << Keys {"Space"}
+                             << QStringList {"Eight of Hearts picked up"};
+    QTest::newRow("carried over the spades")
+        << QStringList {"H8"} << Keys {"Space", "Up", "Up", "Home"}
+        << QStringList {"Eight of Hearts picked up", "Queen of Spades, empty",
+               "Five of Spades, empty", "Ace of Spades, empty"};
+    QTest::newRow("accepted, said once") << QStringList {"H8", "Space", "S1"} << Keys {"Space"}
+                                         << QStringList {"Eight of Hearts, on the Ace of Spades"};
+    QTest::newRow("where the cards now lie")
+        << eightOnOne << Keys {"Up", "Up", "Down", "Down"}
+        << QStringList {"Eight of Spades, empty", "Ace of Spades, with the Eight of Hearts",
+               "Eight of Spades, empty", "Eight of Hearts, on the Ace of Spades"};
+    QTest::newRow("refused, no square") << QStringList {"H7", "Space", "S1"} << Keys {"Space"}
+                                        << QStringList {"Refused, 7 and 1 make 8, no square"};
+    QTest::newRow("refused, spade taken")
+        << (eightOnOne + QStringList {"H3", "Space", "S1"}) << Keys {"Space"}
+        << QStringList {"Refused, the Ace of Spades holds the Eight of Hearts"};
+    QTest::newRow("refused, on it already")
+        << (eightOnOne + QStringList {"Space", "S1"}) << Keys {"Space"}
+        << QStringList {"Eight of Hearts is already on the Ace of Spades"};
+    QTest::newRow("a refusal is not read again")
+        << QStringList {"H7", "Space", "S1", "Space"} << Keys {"Right", "Left"}
+        << QStringList {"Two of Spades, empty", "Ace of Spades, empty"};
+    QTest::newRow("the same words twice are heard twice")
+        << QStringList {"H7", "Space", "S1", "Space", "H7", "Space", "S1"} << Keys {"Space"}
+        << QStringList {"Refused, 7 and 1 make 8, no square"};
+    QTest::newRow("put down from a spade")
+        << (eightOnOne + QStringList {"Space", "S5"}) << Keys {"Backspace"}
+        << QStringList {"Eight of Hearts, not on a spade"};
+    QTest::newRow("put down in hand") << QStringList {"H5", "Space"} << Keys {"Delete"}
+                                      << QStringList {"Five of Hearts put down"};
+    QTest::newRow("dropped loose on a heart") << QStringList {"H5", "Space", "H1"} << Keys {"Space"}
+                                              << QStringList {"Five of Hearts, not on a spade"};
+    QTest::newRow("cancelled") << QStringList {"H3", "Space", "S1"} << Keys {"Escape"}
+                               << QStringList {"Three of Hearts not moved"};
+}
+
+void TestKeyboard::spoken()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(Keys, keys);
+    QFETCH(QStringList, heard);
+
+    Listener listener;
+    for (const QString &step : setup) {
+        if (step.size() <= 3 && (step.startsWith('S') || step.startsWith('H')) && step[1].isDigit())
+            focusOn(cardNamed(*m_form, step));
+        else
+            press({step});
+    }
+    listener.heard.clear();
+    press(keys);
+    QCOMPARE(listener.heard, heard);
+}
+
+void TestKeyboard::mouseDropOnTheFocusedSpadeIsHeard()
+{
+    Listener listener;
+    press({"Tab"});
+    QCOMPARE(listener.heard, QStringList {"Ace of Spades, empty"});
+    mousePlace(*m_form, 8, 1);
+    QCOMPARE(listener.heard,
+        QStringList({"Ace of Spades, empty", "Ace of Spades, with the Eight of Hearts"}));
+    // Every card's name follows the board, focused or not.
+    QCOMPARE(m_form->HeartCards[8]->accessibleName(), "Eight of Hearts, on the Ace of Spades");
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_form->HeartCards[8])->text(QAccessible::Name),
+        "Eight of Hearts, on the Ace of Spades");
 }
 
 void TestKeyboard::enterPressesTheFocusedButton_data()
