@@ -48,6 +48,10 @@ void TBoardSpeech::UpdateNames(const TCard *except) const
 void TBoardSpeech::Announce(TCard *card, const QString &text)
 {
     card->setAccessibleDescription(text);
+    // Orca 43 does not speak the description change it gets from Qt 6.4; a form's announcement
+    // it does.
+    if (auto *form = qobject_cast<TForm *>(card->window()))
+        form->Announce(text);
 }
 
 void TBoardSpeech::Forget(TCard *card)
