@@ -5,8 +5,9 @@
 # for a test that reads what it says:
 # - its --debug-file is line-buffered, so every utterance is in the file as soon as it is
 #   spoken (Orca opens it block-buffered, and the last lines wait for more output);
-# - --replace ends no other Orca: it would kill every Orca of this user, among them those of
-#   tests running beside this one, each in a D-Bus session of its own.
+# - it is no Orca to another Orca's --replace, and its own --replace ends no other: Orca finds
+#   the others by process name, among them those of tests running beside this one, each in a
+#   D-Bus session of its own, and kills them.
 # Must run under Debian's /usr/bin/python3, which has Orca's bindings.
 
 import builtins
@@ -39,6 +40,8 @@ def main():
 
     env["open"] = line_buffered_open
     env["otherOrcas"] = lambda: []
+    set_process_name = env["setProcessName"]
+    env["setProcessName"] = lambda name: set_process_name("orca-e2e")
     return orca["main"]()
 
 
