@@ -97,7 +97,8 @@ void TCard::paintFocusRing()
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    // Dark outside, light inside: visible on a white face and on the window around it.
+    // The highlight colour with a rim of its text colour inside, clear on a white face and on
+    // the window around it alike.
     painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
     painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));

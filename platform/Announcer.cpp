@@ -3,7 +3,6 @@
 
 #include "platform/Announcer.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 
 static QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
@@ -21,16 +20,16 @@ TAnnouncer::TAnnouncer(QWidget *window)
         return true;
     }();
     Q_UNUSED(installed);
-    // Nothing to see or press: no room, no input, no focus; shown only to be heard.
-    setGeometry(0, 0, 0, 0);
+    // Nothing to see or to click: one transparent pixel in the corner.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
     hide();
 }
 
 void TAnnouncer::Announce(const QString &text)
 {
-    hide();
     setAccessibleName(text);
+    hide();
     show();
 }

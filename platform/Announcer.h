@@ -5,10 +5,9 @@
 
 #include <QWidget>
 
-// Says a short text through the screen reader, wherever the focus is: a notification that
-// shows itself with the text as its name, which Orca reads out as it shows. Qt 6.4 has no
-// announcement event, and a name or description change reaches the screen reader without
-// its text (Qt sends the object in its place), so Orca says nothing of it.
+// A short message for assistive technology, as a screen reader's notification: an invisible
+// child of a window that shows itself anew with each message. Qt before 6.8 has no announcement
+// event, and a screen reader reads a notification that appears.
 class TAnnouncer : public QWidget
 {
     Q_OBJECT
@@ -17,4 +16,5 @@ public:
     explicit TAnnouncer(QWidget *window);
 
     void Announce(const QString &text);
+    QString Text() const { return accessibleName(); }
 };

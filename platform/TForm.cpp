@@ -1,6 +1,5 @@
 #include "platform/TForm.h"
 
-#include "platform/Announcer.h"
 #include "platform/DragManager.h"
 #include "platform/ErrorReport.h"
 #include "platform/TFormAccessible.h"
@@ -71,13 +70,6 @@ void TForm::SetDefaultButton(QPushButton *button)
     m_defaultButton = button;
     if (button)
         button->setDefault(true);
-}
-
-void TForm::Announce(const QString &text)
-{
-    if (!m_announcer)
-        m_announcer = new TAnnouncer(this);
-    m_announcer->Announce(text);
 }
 
 void TForm::SetModalResult(int result)

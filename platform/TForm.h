@@ -8,7 +8,6 @@
 
 class QEventLoop;
 class QPushButton;
-class TAnnouncer;
 
 enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
 
@@ -37,9 +36,6 @@ public:
     // or is a push button itself (Enter presses that one).
     void SetDefaultButton(QPushButton *button);
 
-    // Says text through the screen reader, wherever the focus is in the form.
-    void Announce(const QString &text);
-
     TNotifyEvent OnActivate;
 
 protected:
@@ -62,5 +58,4 @@ private:
     int m_modalResult = mrNone;
     bool m_shown = false;
     bool m_painted = false;
-    TAnnouncer *m_announcer = nullptr;
 };

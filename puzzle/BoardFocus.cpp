@@ -111,7 +111,7 @@ void TBoardFocus::pickUp()
     m_carried = m_current;
     TDragManager::Instance().BeginKeyboardDrag(m_current);
     if (Carried())
-        TBoardSpeech::Announce(m_current, TBoardSpeech::PickedUp(m_current));
+        m_speech.Announce(TBoardSpeech::PickedUp(m_current));
 }
 
 void TBoardFocus::drop(QWidget *target, QPoint at)
@@ -130,7 +130,7 @@ void TBoardFocus::drop(QWidget *target, QPoint at)
     const bool moved = heart->pos() != before || !(m_form.PairedHeart == pairedBefore);
     if (!moved && card && card->Suit() == Spades) {
         // Refused: everything stays as it was, the focus on the spade that said no.
-        TBoardSpeech::Announce(m_current, m_speech.Refused(heart, card));
+        m_speech.Announce(m_speech.Refused(heart, card));
         return;
     }
     // The focus follows the heart to where it now lies, and the heart's name says where that
@@ -141,7 +141,7 @@ void TBoardFocus::drop(QWidget *target, QPoint at)
         m_speech.UpdateNames();
     } else {
         m_speech.UpdateNames();
-        TBoardSpeech::Announce(heart, TBoardSpeech::PutDown(heart));
+        m_speech.Announce(TBoardSpeech::PutDown(heart));
     }
 }
 
@@ -153,7 +153,7 @@ void TBoardFocus::dragEnded(TCard *heart, QObject *target)
     }
     m_speech.UpdateNames();
     if (heart == m_carried && !target)
-        TBoardSpeech::Announce(m_current, TBoardSpeech::NotMoved(heart));
+        m_speech.Announce(TBoardSpeech::NotMoved(heart));
     m_carried = nullptr;
 }
 
@@ -200,7 +200,5 @@ bool TBoardFocus::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched == m_current)
         return keyPressed(static_cast<QKeyEvent *>(event));
-    if (event->type() == QEvent::FocusOut)
-        TBoardSpeech::Forget(static_cast<TCard *>(watched));
     return false;
 }

@@ -5,10 +5,12 @@
 
 #include "cards/UCardAccessible.h"
 #include "cards/UCardComponentV2.h"
+#include "platform/Announcer.h"
 #include "puzzle/U_Kelmora.h"
 
-TBoardSpeech::TBoardSpeech(const TForm1 &form)
+TBoardSpeech::TBoardSpeech(TForm1 &form)
     : m_form(form)
+    , m_announcer(new TAnnouncer(&form))
 { }
 
 QString TBoardSpeech::face(const TCard *card)
@@ -45,19 +47,9 @@ void TBoardSpeech::UpdateNames(const TCard *except) const
     }
 }
 
-void TBoardSpeech::Announce(TCard *card, const QString &text)
+void TBoardSpeech::Announce(const QString &text) const
 {
-    card->setAccessibleDescription(text);
-    // Orca 43 does not speak the description change it gets from Qt 6.4; a form's announcement
-    // it does.
-    if (auto *form = qobject_cast<TForm *>(card->window()))
-        form->Announce(text);
-}
-
-void TBoardSpeech::Forget(TCard *card)
-{
-    if (!card->accessibleDescription().isEmpty())
-        card->setAccessibleDescription(QString());
+    m_announcer->Announce(text);
 }
 
 QString TBoardSpeech::PickedUp(const TCard *heart)

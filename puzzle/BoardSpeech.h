@@ -6,28 +6,26 @@
 #include <QCoreApplication>
 #include <QString>
 
+class TAnnouncer;
 class TCard;
 class TForm1;
 
 // What a screen reader says about the board. Each card's accessible name tells where it lies
-// ("Ace of Spades, empty", "Eight of Hearts, on the Ace of Spades"); what just happened is
-// spoken as the focused card's accessible description, which a screen reader reads out when it
-// changes on the object in focus.
+// ("Ace of Spades, empty", "Eight of Hearts, on the Ace of Spades"), so moving the focus reads
+// it; what just happened where the focus stays ("Eight of Hearts picked up") is announced.
 class TBoardSpeech
 {
     Q_DECLARE_TR_FUNCTIONS(TBoardSpeech)
 
 public:
-    explicit TBoardSpeech(const TForm1 &form);
+    explicit TBoardSpeech(TForm1 &form);
 
     QString NameOf(const TCard *card) const;
     // Gives every card but except its name as the board now stands; a screen reader hears of
     // each name that changed.
     void UpdateNames(const TCard *except = nullptr) const;
 
-    static void Announce(TCard *card, const QString &text);
-    // Forgets what was said on a card, so that it is not read again with the card's name.
-    static void Forget(TCard *card);
+    void Announce(const QString &text) const;
 
     static QString PickedUp(const TCard *heart);
     static QString PutDown(const TCard *heart);
@@ -38,4 +36,5 @@ private:
     static QString face(const TCard *card);
 
     const TForm1 &m_form;
+    TAnnouncer *m_announcer;
 };

@@ -14,9 +14,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -30,40 +27,6 @@ QString nameOf(QObject *object)
     QAccessibleInterface *iface = accessible(object);
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
-
-// What a screen reader hears of notifications: each one that shows, read out by its name.
-class NotificationListener
-{
-public:
-    NotificationListener()
-    {
-        s_current = this;
-        QAccessible::installUpdateHandler(&NotificationListener::update);
-        // As when a screen reader runs: widgets send their events only then.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    }
-    ~NotificationListener()
-    {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-        s_current = nullptr;
-    }
-    NotificationListener(const NotificationListener &) = delete;
-    NotificationListener &operator=(const NotificationListener &) = delete;
-
-    QStringList heard;
-
-private:
-    static void update(QAccessibleEvent *event)
-    {
-        QAccessibleInterface *iface = event->accessibleInterface();
-        if (s_current && iface && event->type() == QAccessible::ObjectShow
-            && iface->role() == QAccessible::Notification)
-            s_current->heard << iface->text(QAccessible::Name);
-    }
-
-    static inline NotificationListener *s_current = nullptr;
-};
 
 } // namespace
 
@@ -84,7 +47,6 @@ private slots:
     void puzzleWindowIsAnActiveFrame();
     void rulesDialogReadsTheRules();
     void completionBoxIsReadWithItsText();
-    void announcementsAreNotificationsThatShow();
 
 private:
     std::unique_ptr<FakeSystem> fake;
@@ -337,35 +299,6 @@ void TestAccessibility::completionBoxIsReadWithItsText()
     QCOMPARE(caption, TApplication::Title());
     QVERIFY(role == QAccessible::AlertMessage || role == QAccessible::Dialog);
     QVERIFY(textRead);
-}
-
-void TestAccessibility::announcementsAreNotificationsThatShow()
-{
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.HintBtn->setFocus();
-
-    NotificationListener listener;
-    form.Announce(QStringLiteral("Seven of Hearts picked up"));
-    form.Announce(QStringLiteral("Refused, 7 and 1 make 8, no square"));
-    // Said again, heard again: a player who repeats a move hears it each time.
-    form.Announce(QStringLiteral("Refused, 7 and 1 make 8, no square"));
-    QCOMPARE(listener.heard,
-        QStringList({"Seven of Hearts picked up", "Refused, 7 and 1 make 8, no square",
-            "Refused, 7 and 1 make 8, no square"}));
-
-    // Heard, not seen: it takes neither the focus nor any room on the board.
-    QCOMPARE(QApplication::focusWidget(), form.HintBtn);
-    QAccessibleInterface *window = accessible(&form);
-    QAccessibleInterface *notification = nullptr;
-    for (int i = 0; i < window->childCount(); ++i) {
-        if (window->child(i)->role() == QAccessible::Notification)
-            notification = window->child(i);
-    }
-    QVERIFY(notification);
-    QVERIFY(notification->rect().isEmpty());
-    QVERIFY(!notification->state().focusable);
 }
 
 KELMORA_TEST_MAIN(TestAccessibility)

@@ -49,7 +49,7 @@ QImage drawn(TCard *card)
 struct Board
 {
     QList<QPoint> spades, hearts; // index 0 is card 1
-    QList<TCard *> hearts_order;
+    QList<TCard *> heartOrder;
     TAssignment paired;
     TValueArray<bool> placed;
 };
@@ -63,7 +63,7 @@ Board snapshot(const TForm1 &form)
     }
     for (QObject *child : form.children()) {
         if (auto *card = qobject_cast<TCard *>(child); card && card->Suit() == Hearts)
-            b.hearts_order << card;
+            b.heartOrder << card;
     }
     b.paired = form.PairedHeart;
     b.placed = form.HeartPlaced;
@@ -92,7 +92,7 @@ QString compareBoards(const Board &a, const Board &b)
                 .arg(b.hearts[i].x())
                 .arg(b.hearts[i].y());
     }
-    if (valuesOf(a.hearts_order) != valuesOf(b.hearts_order))
+    if (valuesOf(a.heartOrder) != valuesOf(b.heartOrder))
         return QStringLiteral("hearts stacked differently");
     if (!(a.paired == b.paired) || !(a.placed == b.placed))
         return QStringLiteral("pairing differs");
@@ -108,9 +108,11 @@ TCard *cardNamed(const TForm1 &form, const QString &name)
 
 enum Ending { DropOnCard, PutDown, Cancel };
 
-// What a screen reader makes of Qt's accessibility events, as Orca does: a focus event reads the
-// focused object's name and description; a change of name or description is read only for the
-// object in focus, and only if it differs from the last one read for that object.
+// What a screen reader makes of Qt's accessibility events, as Orca 43 means to: a focus event
+// reads the focused object's name; a change of name is read only for the object in focus, and
+// only if it differs from the last one read for that object (Qt 6.4 hands Orca the object rather
+// than the new name, so Orca in fact stays silent there); a notification that appears is read
+// with its role.
 class Listener
 {
 public:
@@ -133,9 +135,6 @@ public:
     QStringList heard;
     QObject *focus = nullptr;
 
-private:
-    QHash<QObject *, QString> lastName, lastDescription;
-
     static void update(QAccessibleEvent *event)
     {
         Listener *self = s_current;
@@ -143,29 +142,31 @@ private:
         if (!self || !iface)
             return;
         const QString name = iface->text(QAccessible::Name);
-        const QString description = iface->text(QAccessible::Description);
         switch (event->type()) {
         case QAccessible::Focus:
             self->focus = event->object();
-            self->heard << (description.isEmpty() ? name
-                                                  : name + QStringLiteral(" | ") + description);
+            self->heard << name;
             break;
-        case QAccessible::NameChanged:
-        case QAccessible::DescriptionChanged: {
-            const bool isName = event->type() == QAccessible::NameChanged;
-            const QString text = isName ? name : description;
-            QString &last = (isName ? self->lastName : self->lastDescription)[event->object()];
-            if (event->object() != self->focus || text == last)
-                break;
-            last = text;
-            if (!text.isEmpty())
-                self->heard << text;
+        case QAccessible::NameChanged: {
+            QString &last = self->lastName[event->object()];
+            if (event->object() == self->focus && name != last) {
+                last = name;
+                if (!name.isEmpty())
+                    self->heard << name;
+            }
             break;
         }
+        case QAccessible::ObjectShow:
+            if (iface->role() == QAccessible::Notification)
+                self->heard << QStringLiteral("notification ") + name;
+            break;
         default:
             break;
         }
     }
+
+private:
+    QHash<QObject *, QString> lastName;
 
     static Listener *s_current;
 };
@@ -190,11 +191,12 @@ private slots:
     void carry();
     void targetsAreAskedAsThePointerWould();
     void carryKeepsTheHeartInHand();
+    void windowDestroyedWhileCarrying();
     void wholeGameByKeys();
     void mouseDragTakesNoKeys();
     void spoken_data();
     void spoken();
-    void mouseDropOnTheFocusedSpadeIsHeard();
+    void namesFollowMouseDrops();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 
@@ -551,8 +553,13 @@ void TestKeyboard::carryKeepsTheHeartInHand()
     TForm1 &form = *m_form;
     TCard *eight = form.HeartCards[8];
     focusOn(eight);
-    press({"Space", "Tab", "Shift+Tab", "Up"});
+    // Tab would leave the heart in hand on the Hint button, where Space presses it.
+    press({"Space", "Tab"});
+    QCOMPARE(focusedName(), "H8");
+    press({"Shift+Tab"});
+    QCOMPARE(focusedName(), "H8");
     QCOMPARE(form.BoardFocus()->Carried(), eight);
+    press({"Up"});
     QCOMPARE(focusedName(), "S12");
     // A click ends the carry and is no drop.
     QTest::mouseClick(form.SpadeCards[1], Qt::LeftButton, {}, QPoint(30, 10));
@@ -573,6 +580,23 @@ void TestKeyboard::carryKeepsTheHeartInHand()
     QTRY_VERIFY(!TDragManager::Instance().Dragging());
     QCOMPARE(eight->pos(), heartStart(8));
     QCOMPARE(m_system->beeps, 0);
+}
+
+// The sanitizer build catches handlers run on the window's remains.
+void TestKeyboard::windowDestroyedWhileCarrying()
+{
+    TCard *eight = m_form->HeartCards[8];
+    focusOn(eight);
+    press({"Space", "Up"});
+    QVERIFY(TDragManager::Instance().KeyboardDrag());
+    int ended = 0;
+    eight->OnEndDrag = [&ended](QObject *, QObject *, int, int) {
+        ++ended;
+    };
+    m_form.reset();
+    QCOMPARE(ended, 0);
+    QVERIFY(!TDragManager::Instance().Dragging());
+    QTRY_VERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void TestKeyboard::wholeGameByKeys()
@@ -642,10 +666,10 @@ void TestKeyboard::spoken_data()
         << QStringList {"H1"} << Keys {"Right", "End"}
         << QStringList {"Two of Hearts, not on a spade", "King of Hearts, not on a spade"};
     QTest::newRow("pick up") << QStringList {"H8"} << Keys {"Space"}
-                             << QStringList {"Eight of Hearts picked up"};
+                             << QStringList {"notification Eight of Hearts picked up"};
     QTest::newRow("carried over the spades")
         << QStringList {"H8"} << Keys {"Space", "Up", "Up", "Home"}
-        << QStringList {"Eight of Hearts picked up", "Queen of Spades, empty",
+        << QStringList {"notification Eight of Hearts picked up", "Queen of Spades, empty",
                "Five of Spades, empty", "Ace of Spades, empty"};
     QTest::newRow("accepted, said once") << QStringList {"H8", "Space", "S1"} << Keys {"Space"}
                                          << QStringList {"Eight of Hearts, on the Ace of Spades"};
@@ -653,29 +677,29 @@ void TestKeyboard::spoken_data()
         << eightOnOne << Keys {"Up", "Up", "Down", "Down"}
         << QStringList {"Eight of Spades, empty", "Ace of Spades, with the Eight of Hearts",
                "Eight of Spades, empty", "Eight of Hearts, on the Ace of Spades"};
-    QTest::newRow("refused, no square") << QStringList {"H7", "Space", "S1"} << Keys {"Space"}
-                                        << QStringList {"Refused, 7 and 1 make 8, no square"};
+    QTest::newRow("refused, no square") << QStringList {"H7", "Space",
+        "S1"} << Keys {"Space"} << QStringList {"notification Refused, 7 and 1 make 8, no square"};
     QTest::newRow("refused, spade taken")
         << (eightOnOne + QStringList {"H3", "Space", "S1"}) << Keys {"Space"}
-        << QStringList {"Refused, the Ace of Spades holds the Eight of Hearts"};
+        << QStringList {"notification Refused, the Ace of Spades holds the Eight of Hearts"};
     QTest::newRow("refused, on it already")
         << (eightOnOne + QStringList {"Space", "S1"}) << Keys {"Space"}
-        << QStringList {"Eight of Hearts is already on the Ace of Spades"};
+        << QStringList {"notification Eight of Hearts is already on the Ace of Spades"};
     QTest::newRow("a refusal is not read again")
         << QStringList {"H7", "Space", "S1", "Space"} << Keys {"Right", "Left"}
         << QStringList {"Two of Spades, empty", "Ace of Spades, empty"};
     QTest::newRow("the same words twice are heard twice")
         << QStringList {"H7", "Space", "S1", "Space", "H7", "Space", "S1"} << Keys {"Space"}
-        << QStringList {"Refused, 7 and 1 make 8, no square"};
+        << QStringList {"notification Refused, 7 and 1 make 8, no square"};
     QTest::newRow("put down from a spade")
         << (eightOnOne + QStringList {"Space", "S5"}) << Keys {"Backspace"}
         << QStringList {"Eight of Hearts, not on a spade"};
     QTest::newRow("put down in hand") << QStringList {"H5", "Space"} << Keys {"Delete"}
-                                      << QStringList {"Five of Hearts put down"};
+                                      << QStringList {"notification Five of Hearts put down"};
     QTest::newRow("dropped loose on a heart") << QStringList {"H5", "Space", "H1"} << Keys {"Space"}
                                               << QStringList {"Five of Hearts, not on a spade"};
     QTest::newRow("cancelled") << QStringList {"H3", "Space", "S1"} << Keys {"Escape"}
-                               << QStringList {"Three of Hearts not moved"};
+                               << QStringList {"notification Three of Hearts not moved"};
 }
 
 void TestKeyboard::spoken()
@@ -696,7 +720,7 @@ void TestKeyboard::spoken()
     QCOMPARE(listener.heard, heard);
 }
 
-void TestKeyboard::mouseDropOnTheFocusedSpadeIsHeard()
+void TestKeyboard::namesFollowMouseDrops()
 {
     Listener listener;
     press({"Tab"});
