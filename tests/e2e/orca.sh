@@ -112,16 +112,3 @@ expect_said()
     said_since_mark | sed 's/^/    /'
     orca_mark
 }
-
-# expect_not_said WHAT UTTERANCE...: none of these was said since the mark.
-expect_not_said()
-{
-    local what=$1 line u
-    shift
-    while IFS= read -r line; do
-        for u in "$@"; do
-            [ "$line" = "$u" ] && fail "Orca said \"$u\": $what"
-        done
-    done < <(said_since_mark)
-    return 0
-}
