@@ -4,7 +4,8 @@
 
 # The whole game by keys alone with the screen reader Orca running, steered by what it says:
 # the rules read when the game starts, the window and its Hint button, every card reached,
-# a heart picked up, a drop refused with the beep, every drop accepted, and the congratulation.
+# a heart picked up, a drop refused with the beep, a heart put back and a carry cancelled, every
+# drop accepted, and the congratulation.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca.sh"
 
@@ -30,8 +31,10 @@ place_of()
 # The card the keyboard focus is on, as Orca last named it.
 FOCUS=
 
-# What Orca said last since the mark, leaving out its echo of the keys.
-last_said() { said_since_mark | grep -v -x -E 'space|return|enter|tab|left shift' | tail -n 1; }
+# Orca's echo of the keys the test presses.
+ECHO='space|return|enter|tab|left shift|backspace|escape'
+# What Orca said last since the mark, leaving out that echo.
+last_said() { said_since_mark | grep -v -x -E "$ECHO" | tail -n 1; }
 # is_card NAME TEXT: TEXT is about card NAME: its name, then what Orca adds (where it lies,
 # its role).
 is_card() { [[ $2 == "$1" || $2 == "$1,"* || $2 == "$1 "* ]]; }
@@ -92,7 +95,7 @@ press()
         [ "$(date +%s)" -lt "$deadline" ] || fail "Orca said nothing after $2"
         sleep 0.1
     done
-    SAID=$(said_since_mark | grep -v -x -E 'space|return|enter|tab|left shift')
+    SAID=$(said_since_mark | grep -v -x -E "$ECHO")
     orca_mark
 }
 
@@ -138,6 +141,25 @@ expect "notification Refused, 7 and 1 make 8, no square." "the drop refused"
 poll 10 "the beep of the refused drop" eval '[ "$(bell_count)" -gt "$bells" ]'
 go_to "$(heart 7)"
 expect "Seven of Hearts, not on a spade image." "the refused heart"
+
+# Put back in the fan by Backspace, and a carry cancelled by Escape.
+go_to "$(heart 8)"
+press space "the pick-up"
+go_to "$(spade 1)"
+press space "the drop"
+expect "Eight of Hearts, on the Ace of Spades image." "the drop accepted"
+FOCUS=$(heart 8)
+press space "the pick-up from the spade"
+expect "notification Eight of Hearts picked up." "picked up from the spade"
+press BackSpace "the put-down"
+expect "notification Eight of Hearts put down." "put back in the fan"
+go_to "$(spade 1)"
+expect "Ace of Spades, empty image." "the spade left empty"
+go_to "$(heart 8)"
+expect "Eight of Hearts, not on a spade image." "the heart back in the fan"
+press space "the pick-up"
+press Escape "the cancel"
+expect "notification Eight of Hearts not moved." "the carry cancelled"
 
 # Every heart onto its spade, the focus going with each; the last drop completes the board.
 for ((s = 1; s <= 13; s++)); do
