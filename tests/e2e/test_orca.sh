@@ -99,6 +99,13 @@ press()
     orca_mark
 }
 
+# expect TEXT WHAT: Orca's words (SAID) for WHAT were TEXT.
+expect()
+{
+    [ "$SAID" = "$1" ] || fail "Orca said \"$SAID\" for $2, not \"$1\""
+    ok "$2: Orca said \"$SAID\""
+}
+
 e2e_start "$@"
 start_orca
 orca_mark
@@ -110,13 +117,6 @@ poll 30 "the rules dialog" has_dialog
 xdotool key Return
 expect_said 20 "the puzzle window and its Hint button" "Kelmora frame." "Hint push button."
 no_dialog || fail "the rules dialog is still up"
-
-# expect SAID TEXT WHAT: Orca's words were TEXT.
-expect()
-{
-    [ "$SAID" = "$1" ] || fail "Orca said \"$SAID\" for $2, not \"$1\""
-    ok "$2: Orca said \"$SAID\""
-}
 
 # Tab and Shift+Tab pass between the Hint button and the board.
 orca_mark
