@@ -24,6 +24,24 @@ static const char *const rulesText[] = {
     "",
 };
 
+// A screen reader reads a dialog's description when the dialog opens; a text box only once it
+// has the focus. The memo breaks its lines to fit; spoken, a paragraph is one line.
+static QString spokenRules(const QStringList &lines)
+{
+    QStringList paragraphs(QString {});
+    for (const QString &line : lines) {
+        if (line.isEmpty()) {
+            if (!paragraphs.last().isEmpty())
+                paragraphs << QString();
+        } else {
+            paragraphs.last() = (paragraphs.last() + QLatin1Char(' ') + line).simplified();
+        }
+    }
+    if (paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
 TIntroDlg::TIntroDlg(QWidget *parent)
     : TForm(parent)
     , m_ui(std::make_unique<Ui::TIntroDlg>())
@@ -40,6 +58,7 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     for (const char *line : rulesText)
         lines << QString::fromLatin1(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    setAccessibleDescription(spokenRules(lines));
 
     QPalette yellow = Panel1->palette();
     yellow.setColor(QPalette::Window, Qt::yellow);

@@ -5,21 +5,20 @@
 
 #include "platform/TApplication.h"
 #include "platform/TMessageBox.h"
+#include "platform/TReportThrottle.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
-static QSet<QString> &reported()
+static TReportThrottle &throttle()
 {
-    static QSet<QString> messages;
-    return messages;
+    static TReportThrottle shown;
+    return shown;
 }
 
 void TErrorReport::Report(const QString &message)
 {
-    if (!qApp || reported().contains(message))
+    if (!qApp || !throttle().Admit(message))
         return;
-    reported().insert(message);
     // Queued, so the box never opens from inside a paint or a half-finished handler.
     QMetaObject::invokeMethod(
         qApp,
@@ -31,5 +30,5 @@ void TErrorReport::Report(const QString &message)
 
 void TErrorReport::ForgetReported()
 {
-    reported().clear();
+    throttle().Reset();
 }

@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/TDragManager.h"
 #include "platform/TErrorReport.h"
+#include "platform/TFormAccessible.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +55,9 @@ private:
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
-{ }
+{
+    TFormAccessible::Install();
+}
 
 TForm::~TForm()
 {

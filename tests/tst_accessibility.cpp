@@ -8,10 +8,12 @@
 
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
+#include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -45,6 +47,9 @@ private slots:
     void tabReachesHintButton();
     void introOkByKeyboard_data();
     void introOkByKeyboard();
+    void puzzleWindowIsAnActiveFrame();
+    void rulesDialogReadsTheRules();
+    void completionBoxIsReadWithItsText();
 
 private:
     std::unique_ptr<FakeSystem> fake;
@@ -206,6 +211,97 @@ void TestAccessibility::introOkByKeyboard()
     QVERIFY(okAnnouncedFocused);
     QVERIFY(okIsButton);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestAccessibility::puzzleWindowIsAnActiveFrame()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QAccessibleInterface *window = accessible(&form);
+    QVERIFY(window);
+    // A window (AT-SPI's "frame"): a plain widget's role would make it a "filler" that screen
+    // readers never take for the active window.
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), "Kelmora");
+    // The screen reader's bridge tells of each activation and then asks for the state.
+    QVERIFY(window->state().active);
+
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(!form.isActiveWindow());
+    QVERIFY(!window->state().active);
+
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(window->state().active);
+}
+
+void TestAccessibility::rulesDialogReadsTheRules()
+{
+    TIntroDlg dialog;
+    QAccessibleInterface *iface = accessible(&dialog);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Dialog);
+    QCOMPARE(iface->text(QAccessible::Name), "Kelmora");
+    // Read when the dialog opens: every rule, in order, a paragraph a line.
+    QCOMPARE(iface->text(QAccessible::Description),
+        "Drag each heart card onto a different spade card in such a way that the sum of values of "
+        "each pair is a perfect square. (Squares are 4,9,16,25, etc. ).\n"
+        "Jack has value 11, Queen has value 12, and King has value 13.\n"
+        "How hard can that be?");
+
+    bool activeWhileOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        activeWhileOpen = QTest::qWaitFor([&] { return iface->state().active; }, 10000);
+        dialog.SetModalResult(mrOk);
+    });
+    QTimer::singleShot(20000, &dialog, [&] { dialog.SetModalResult(mrCancel); });
+    QCOMPARE(dialog.ShowModal(), mrOk);
+    QVERIFY(activeWhileOpen);
+    QVERIFY(!iface->state().active);
+}
+
+void TestAccessibility::completionBoxIsReadWithItsText()
+{
+    // The real box, not the test's stand-in.
+    TMessageBox::SetHandler({});
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString text = QStringLiteral("You did it! Call Mom and let her know!");
+
+    QString caption;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool textRead = false;
+    QTimer::singleShot(0, &form, [&] {
+        QWidget *box = nullptr;
+        const bool up
+            = QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()); }, 10000);
+        Q_UNUSED(up);
+        if (QAccessibleInterface *iface = box ? accessible(box) : nullptr) {
+            caption = iface->text(QAccessible::Name);
+            role = iface->role();
+            // Screen readers read an alert's labels with it, or else its description.
+            textRead = iface->text(QAccessible::Description) == text;
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface *child = iface->child(i);
+                if (child->role() == QAccessible::StaticText
+                    && child->text(QAccessible::Name) == text)
+                    textRead = true;
+            }
+        }
+        if (box)
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    TMessageBox::Show(&form, TApplication::Title(), text);
+    QCOMPARE(caption, TApplication::Title());
+    QVERIFY(role == QAccessible::AlertMessage || role == QAccessible::Dialog);
+    QVERIFY(textRead);
 }
 
 KELMORA_TEST_MAIN(TestAccessibility)

@@ -12,6 +12,7 @@
 #include "platform/TBitmap.h"
 #include "platform/TDragManager.h"
 #include "platform/TErrorReport.h"
+#include "platform/TReportThrottle.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QAbstractButton>
@@ -183,6 +184,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
         Form1 = nullptr;
         form.reset();
+    }
+
+    // The rule alone, with no box: each distinct failure is shown once until reset.
+    void throttleShowsEachFailureOnce()
+    {
+        TReportThrottle throttle;
+        const QString missing = QStringLiteral("Resource H8 not found");
+        const QString damaged = QStringLiteral("Resource S3 is damaged");
+        QVERIFY(throttle.Admit(missing));
+        QVERIFY(!throttle.Admit(missing));
+        QVERIFY(throttle.Admit(damaged));
+        QVERIFY(!throttle.Admit(missing));
+        QVERIFY(!throttle.Admit(damaged));
+        throttle.Reset();
+        QVERIFY(throttle.Admit(damaged));
+        QVERIFY(throttle.Admit(missing));
     }
 
     void missingPictureIsReportedOncePerFailure()

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The whole game by keys alone with the screen reader Orca running, steered by what it says:
+# the rules read when the game starts, the window and its Hint button, every card reached,
+# a heart picked up, a drop refused with the beep, a heart put back and a carry cancelled, every
+# drop accepted, and the congratulation.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/orca.sh"
+
+RULES="Drag each heart card onto a different spade card in such a way that the sum of values of\
+ each pair is a perfect square. (Squares are 4,9,16,25, etc. ). Jack has value 11, Queen has\
+ value 12, and King has value 13. How hard can that be?"
+
+# The arrow keys lead over three rows: spades ace to seven, spades eight to king, and the
+# hearts in value order.
+VALUES=(- Ace Two Three Four Five Six Seven Eight Nine Ten Jack Queen King)
+spade() { echo "${VALUES[$1]} of Spades"; }
+heart() { echo "${VALUES[$1]} of Hearts"; }
+# Sets ROW, COL and LEN (of the row) for card NAME.
+place_of()
+{
+    local v
+    for ((v = 1; v <= 13; v++)); do [ "${1% of *}" = "${VALUES[v]}" ] && break; done
+    case $1 in
+    *Hearts) ROW=2 COL=$((v - 1)) LEN=13 ;;
+    *) if [ "$v" -le 7 ]; then ROW=0 COL=$((v - 1)) LEN=7; else ROW=1 COL=$((v - 8)) LEN=6; fi ;;
+    esac
+}
+# The card the keyboard focus is on, as Orca last named it.
+FOCUS=
+
+# Orca's echo of the keys the test presses.
+ECHO='space|return|enter|tab|left shift|backspace|escape'
+# What Orca said last since the mark, leaving out that echo.
+last_said() { said_since_mark | grep -v -x -E "$ECHO" | tail -n 1; }
+# is_card NAME TEXT: TEXT is about card NAME: its name, then what Orca adds (where it lies,
+# its role).
+is_card() { [[ $2 == "$1" || $2 == "$1,"* || $2 == "$1 "* ]]; }
+last_said_is_card() { is_card "$1" "$(last_said)"; }
+
+# expect_card TIMEOUT NAME: Orca ends, and stays quiet, having named card NAME; sets SAID to
+# its words and moves the mark.
+expect_card()
+{
+    local deadline=$(($(date +%s%N) + $1 * 1000000000))
+    until last_said_is_card "$2" && orca_quiet && last_said_is_card "$2"; do
+        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+            GAME_PID=
+            fail "the program ended while waiting for Orca to name $2"
+        fi
+        if [ "$(date +%s%N)" -ge "$deadline" ]; then
+            log "Orca said instead:" >&2
+            said_since_mark | sed 's/^/    /' >&2
+            fail "Orca did not end by naming $2 within $1s"
+        fi
+        sleep 0.1
+    done
+    SAID=$(last_said)
+    FOCUS=$2
+    orca_mark
+}
+
+# go_to NAME: the arrow keys from the focused card to card NAME, and Orca names it.
+go_to()
+{
+    local target=$1 keys=() from i
+    [ "$target" = "$FOCUS" ] && return 0
+    place_of "$FOCUS"
+    from=$ROW
+    place_of "$target"
+    for ((i = from; i < ROW; i++)); do keys+=(Down); done
+    for ((i = from; i > ROW; i--)); do keys+=(Up); done
+    if [ $((COL * 2)) -lt "$LEN" ]; then
+        keys+=(Home)
+        for ((i = 0; i < COL; i++)); do keys+=(Right); done
+    else
+        keys+=(End)
+        for ((i = LEN - 1; i > COL; i--)); do keys+=(Left); done
+    fi
+    orca_mark
+    xdotool key --delay 40 "${keys[@]}"
+    expect_card 20 "$target"
+}
+
+# press KEY WHAT: presses KEY, waits until Orca is quiet, and sets SAID to what it said (one
+# utterance a line, without the echo of the key); moves the mark.
+press()
+{
+    orca_mark
+    xdotool key "$1"
+    local deadline=$(($(date +%s) + 20))
+    until [ -n "$(last_said)" ] && orca_quiet; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "Orca said nothing after $2"
+        sleep 0.1
+    done
+    SAID=$(said_since_mark | grep -v -x -E "$ECHO")
+    orca_mark
+}
+
+# expect TEXT WHAT: Orca's words (SAID) for WHAT were TEXT.
+expect()
+{
+    [ "$SAID" = "$1" ] || fail "Orca said \"$SAID\" for $2, not \"$1\""
+    ok "$2: Orca said \"$SAID\""
+}
+
+e2e_start "$@"
+start_orca
+orca_mark
+start_game
+expect_said 60 "the title, the rules and the OK button" "Kelmora dialog $RULES" "OK push button."
+poll 30 "the main window" find_main
+poll 30 "the rules dialog" has_dialog
+
+xdotool key Return
+expect_said 20 "the puzzle window and its Hint button" "Kelmora frame." "Hint push button."
+no_dialog || fail "the rules dialog is still up"
+
+# Tab and Shift+Tab pass between the Hint button and the board.
+orca_mark
+xdotool key Tab
+expect_card 20 "$(spade 1)"
+expect "Ace of Spades, empty image." "Tab to the board"
+xdotool key shift+Tab
+expect_said 20 "the Hint button again" "Hint push button."
+xdotool key Tab
+expect_card 20 "$(spade 1)"
+
+# A refused drop: seven and one make no square. The beep rings and the heart stays in the fan.
+go_to "$(heart 7)"
+expect "Seven of Hearts, not on a spade image." "a heart reached"
+press space "the pick-up"
+expect "notification Seven of Hearts picked up." "the heart picked up"
+go_to "$(spade 1)"
+expect "Ace of Spades, empty image." "carried to a spade"
+bells=$(bell_count)
+press space "the refused drop"
+expect "notification Refused, 7 and 1 make 8, no square." "the drop refused"
+poll 10 "the beep of the refused drop" eval '[ "$(bell_count)" -gt "$bells" ]'
+go_to "$(heart 7)"
+expect "Seven of Hearts, not on a spade image." "the refused heart"
+
+# Put back in the fan by Backspace, and a carry cancelled by Escape.
+go_to "$(heart 8)"
+press space "the pick-up"
+go_to "$(spade 1)"
+press space "the drop"
+expect "Eight of Hearts, on the Ace of Spades image." "the drop accepted"
+FOCUS=$(heart 8)
+press space "the pick-up from the spade"
+expect "notification Eight of Hearts picked up." "picked up from the spade"
+press BackSpace "the put-down"
+expect "notification Eight of Hearts put down." "put back in the fan"
+go_to "$(spade 1)"
+expect "Ace of Spades, empty image." "the spade left empty"
+go_to "$(heart 8)"
+expect "Eight of Hearts, not on a spade image." "the heart back in the fan"
+press space "the pick-up"
+press Escape "the cancel"
+expect "notification Eight of Hearts not moved." "the carry cancelled"
+
+# Every heart onto its spade, the focus going with each; the last drop completes the board.
+for ((s = 1; s <= 13; s++)); do
+    h=${SOLUTION[s]}
+    go_to "$(heart "$h")"
+    press space "the pick-up of the $(heart "$h")"
+    expect "notification $(heart "$h") picked up." "the $(heart "$h") picked up"
+    go_to "$(spade "$s")"
+    [ "$s" = 13 ] && break
+    bells=$(bell_count)
+    press space "the drop of the $(heart "$h") on the $(spade "$s")"
+    expect "$(heart "$h"), on the $(spade "$s") image." "the drop accepted"
+    [ "$(bell_count)" = "$bells" ] || fail "the accepted drop beeped"
+    FOCUS=$(heart "$h")
+    if [ "$s" = 1 ]; then
+        go_to "$(spade 1)"
+        expect "Ace of Spades, with the Eight of Hearts image." "a spade that holds a heart"
+    fi
+done
+orca_mark
+xdotool key space
+expect_said 60 "the congratulation" "alert Kelmora." "You did it! Call Mom and let her know!" \
+    "OK push button."
+has_dialog || fail "no completion box is up"
+# Closed, the box gives the focus back to the last heart, dealt afresh into the fan.
+orca_mark
+xdotool key Return
+expect_said 20 "the puzzle window again, dealt afresh" "Kelmora frame." \
+    "Three of Hearts, not on a spade image."
+no_dialog || fail "the completion box is still up"
