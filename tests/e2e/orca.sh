@@ -88,25 +88,34 @@ orca_quiet()
     [ "$before" = "$after" ]
 }
 
+# await_orca TIMEOUT WHAT COMMAND...: runs COMMAND until it succeeds; fails after TIMEOUT seconds
+# (WHAT says what Orca was to do), showing what Orca did say since the mark.
+await_orca()
+{
+    local timeout=$1 what=$2
+    shift 2
+    local deadline=$(($(date +%s%N) + timeout * 1000000000))
+    until "$@"; do
+        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+            GAME_PID=
+            fail "the program ended while waiting for Orca to $what"
+        fi
+        if [ "$(date +%s%N)" -ge "$deadline" ]; then
+            log "Orca said instead:" >&2
+            said_since_mark | sed 's/^/    /' >&2
+            fail "Orca did not $what within ${timeout}s"
+        fi
+        sleep 0.1
+    done
+}
+
 # expect_said TIMEOUT WHAT UTTERANCE...: waits until Orca said these since the mark, then until
 # it is quiet; moves the mark past them. Fails showing what it did say.
 expect_said()
 {
     local timeout=$1 what=$2
     shift 2
-    local deadline=$(($(date +%s%N) + timeout * 1000000000))
-    until said_in_order "$@"; do
-        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
-            GAME_PID=
-            fail "the program ended while waiting for Orca to say $what"
-        fi
-        if [ "$(date +%s%N)" -ge "$deadline" ]; then
-            log "Orca said instead:" >&2
-            said_since_mark | sed 's/^/    /' >&2
-            fail "Orca did not say $what within ${timeout}s"
-        fi
-        sleep 0.1
-    done
+    await_orca "$timeout" "say $what" said_in_order "$@"
     poll "$timeout" "Orca to be quiet after $what" orca_quiet
     ok "Orca said $what:"
     said_since_mark | sed 's/^/    /'

@@ -40,23 +40,12 @@ last_said() { said_since_mark | grep -v -x -E "$ECHO" | tail -n 1; }
 is_card() { [[ $2 == "$1" || $2 == "$1,"* || $2 == "$1 "* ]]; }
 last_said_is_card() { is_card "$1" "$(last_said)"; }
 
+named_and_quiet() { last_said_is_card "$1" && orca_quiet && last_said_is_card "$1"; }
 # expect_card TIMEOUT NAME: Orca ends, and stays quiet, having named card NAME; sets SAID to
 # its words and moves the mark.
 expect_card()
 {
-    local deadline=$(($(date +%s%N) + $1 * 1000000000))
-    until last_said_is_card "$2" && orca_quiet && last_said_is_card "$2"; do
-        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
-            GAME_PID=
-            fail "the program ended while waiting for Orca to name $2"
-        fi
-        if [ "$(date +%s%N)" -ge "$deadline" ]; then
-            log "Orca said instead:" >&2
-            said_since_mark | sed 's/^/    /' >&2
-            fail "Orca did not end by naming $2 within $1s"
-        fi
-        sleep 0.1
-    done
+    await_orca "$1" "end by naming $2" named_and_quiet "$2"
     SAID=$(last_said)
     FOCUS=$2
     orca_mark
