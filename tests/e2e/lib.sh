@@ -50,7 +50,8 @@ e2e_cleanup()
     exit "$rc"
 }
 
-# Runs "$@" every 0.1 s until it succeeds; fails the test after $1 seconds.
+# Runs "$@" every 0.1 s until it succeeds; fails the test after $1 seconds. A caller may set
+# POLL_SHOW to a command that shows, before the failure, what was seen instead.
 poll()
 {
     local timeout=$1 what=$2
@@ -63,7 +64,10 @@ poll()
             GAME_PID=
             fail "the program ended (exit code $rc) while waiting for $what"
         fi
-        [ "$(date +%s%N)" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $what"
+        if [ "$(date +%s%N)" -ge "$deadline" ]; then
+            [ -z "${POLL_SHOW:-}" ] || $POLL_SHOW >&2
+            fail "timed out after ${timeout}s waiting for $what"
+        fi
         sleep 0.1
     done
 }

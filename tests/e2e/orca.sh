@@ -88,26 +88,16 @@ orca_quiet()
     [ "$before" = "$after" ]
 }
 
+# What Orca said since the mark, for a failure to show.
+show_said()
+{
+    log "Orca said instead:"
+    said_since_mark | sed 's/^/    /'
+}
+
 # await_orca TIMEOUT WHAT COMMAND...: runs COMMAND until it succeeds; fails after TIMEOUT seconds
 # (WHAT says what Orca was to do), showing what Orca did say since the mark.
-await_orca()
-{
-    local timeout=$1 what=$2
-    shift 2
-    local deadline=$(($(date +%s%N) + timeout * 1000000000))
-    until "$@"; do
-        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
-            GAME_PID=
-            fail "the program ended while waiting for Orca to $what"
-        fi
-        if [ "$(date +%s%N)" -ge "$deadline" ]; then
-            log "Orca said instead:" >&2
-            said_since_mark | sed 's/^/    /' >&2
-            fail "Orca did not $what within ${timeout}s"
-        fi
-        sleep 0.1
-    done
-}
+await_orca() { POLL_SHOW=show_said poll "$1" "Orca to $2" "${@:3}"; }
 
 # expect_said TIMEOUT WHAT UTTERANCE...: waits until Orca said these since the mark, then until
 # it is quiet; moves the mark past them. Fails showing what it did say.
