@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 static const int solution[14] = {0, 8, 2, 13, 12, 11, 10, 9, 1, 7, 6, 5, 4, 3};
 
@@ -283,10 +282,7 @@ private slots:
         int messagesAnswered = 0;
         bool okFocused = false;
         bool centred = false;
-        QTimer answer;
-        answer.setInterval(5);
-        connect(&answer, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
+        ModalAnswerer answer([&](QWidget *modal) {
             if (modal == &dialog && dialog.isActiveWindow()) {
                 ++rulesShown;
                 okFocused = dialog.focusWidget() == dialog.OKBtn;
@@ -299,7 +295,6 @@ private slots:
                 QTest::keyClick(box, Qt::Key_Return);
             }
         });
-        answer.start();
 
         form.show();
         QTRY_COMPARE(rulesShown, 1);
@@ -327,7 +322,10 @@ private slots:
 
         // The close box ends the dialog too, with the cancel result.
         answer.stop();
-        QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+        ModalAnswerer close([&](QWidget *modal) {
+            if (modal == &dialog)
+                dialog.close();
+        });
         QCOMPARE(dialog.ShowModal(), mrCancel);
         QVERIFY(!dialog.isVisible());
         Form1 = nullptr;
