@@ -127,11 +127,9 @@ private slots:
         QCOMPARE(form.childAt(QPoint(675, 420)), form.HeartCards[13]);
         QCOMPARE(form.childAt(QPoint(5 + 49, 330)), form.HeartCards[1]);
         QCOMPARE(form.childAt(QPoint(5 + 50, 330)), form.HeartCards[2]);
-        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage king = QImage(":/bitmaps/H13").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(605, 325, 71, 96), king);
-        const QImage ace = QImage(":/bitmaps/S1").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(10, 10, 71, 96), ace);
+        const QImage shown = drawn(&form);
+        QCOMPARE(shown.copy(605, 325, 71, 96), picture("H13"));
+        QCOMPARE(shown.copy(10, 10, 71, 96), picture("S1"));
     }
 
     void resetBoardRestoresTheStartButKeepsTheStep()

@@ -414,8 +414,7 @@ void TestHint::finishAfterHint()
         }
     }
 
-    QCOMPARE(m_system->messages,
-        QStringList {QStringLiteral("Nice job, now can you do it with out hints?")});
+    QCOMPARE(m_system->messages, QStringList {CompletionAfterHintText});
     QVERIFY(!form.HintsUsed);
     for (int i = 1; i <= 13; ++i)
         QCOMPARE(form.HeartCards[i]->pos(), heartStart(i));

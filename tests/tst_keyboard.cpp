@@ -311,8 +311,7 @@ void TestKeyboard::focusRingOnlyWithKeyboardFocus()
     QCOMPARE(ringed.copy(8, 8, 55, 80), picture("H13").copy(8, 8, 55, 80));
     QVERIFY(drawn(m_form->HeartCards[12]) == picture("H12"));
     // What the window shows, not only what the card would draw.
-    const QImage window
-        = m_form->grab(king->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage window = pixels(m_form->grab(king->geometry()));
     QCOMPARE(window, ringed);
 
     press({"Tab"});
