@@ -4,6 +4,7 @@
 #include "platform/TAnnouncer.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 static QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
 {
@@ -14,6 +15,7 @@ static QAccessibleInterface *announcerFactory(const QString &className, QObject 
 
 TAnnouncer::TAnnouncer(QWidget *window)
     : QWidget(window)
+    , m_label(new QLabel(this))
 {
     static const bool installed = [] {
         QAccessible::installFactory(announcerFactory);
@@ -24,12 +26,18 @@ TAnnouncer::TAnnouncer(QWidget *window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
+    m_label->setGeometry(0, 0, 1, 1);
     hide();
+}
+
+QString TAnnouncer::Text() const
+{
+    return m_label->text();
 }
 
 void TAnnouncer::Announce(const QString &text)
 {
-    setAccessibleName(text);
+    m_label->setText(text);
     hide();
     show();
 }

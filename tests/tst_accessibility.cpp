@@ -96,7 +96,7 @@ void TestAccessibility::cardName()
     QVERIFY(iface);
     QVERIFY(iface->isValid());
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QCOMPARE(iface->role(), QAccessible::ListItem);
     QCOMPARE(iface->object(), &card);
 }
 
@@ -142,7 +142,7 @@ void TestAccessibility::boardCardsAreChildrenOfTheWindow()
         }
     }
     // On the board a card's name goes on to say where it lies.
-    QCOMPARE(names.count(QStringLiteral("Ace of Spades, empty")), 1);
+    QCOMPARE(names.count(QStringLiteral("Ace of Spades, free")), 1);
     QCOMPARE(names.count(QStringLiteral("Eight of Hearts, not on a spade")), 1);
     QCOMPARE(names.count(QStringLiteral("King of Hearts, not on a spade")), 1);
     names.removeDuplicates();
