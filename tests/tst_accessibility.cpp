@@ -253,7 +253,10 @@ void TestAccessibility::rulesDialogReadsTheRules()
         "Drag each heart card onto a different spade card in such a way that the sum of values of "
         "each pair is a perfect square. (Squares are 4,9,16,25, etc. ).\n"
         "Jack has value 11, Queen has value 12, and King has value 13.\n"
-        "How hard can that be?");
+        "How hard can that be?\n"
+        "Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops it; "
+        "Backspace puts it back in the fan; Escape changes your mind; Tab goes to the Hint "
+        "button; F1 shows these rules again; S tells how the game stands.");
 
     bool activeWhileOpen = false;
     QTimer::singleShot(0, &dialog, [&] {
