@@ -6,6 +6,21 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+namespace {
+
+// The message's text for assistive technology only: in its one pixel a label would draw a dot of
+// the text's first letter.
+class UnseenLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override { }
+};
+
+} // namespace
+
 static QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TAnnouncer") && object && object->isWidgetType())
@@ -15,7 +30,7 @@ static QAccessibleInterface *announcerFactory(const QString &className, QObject 
 
 TAnnouncer::TAnnouncer(QWidget *window)
     : QWidget(window)
-    , m_label(new QLabel(this))
+    , m_label(new UnseenLabel(this))
 {
     static const bool installed = [] {
         QAccessible::installFactory(announcerFactory);

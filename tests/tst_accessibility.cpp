@@ -9,11 +9,13 @@
 
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
+#include "platform/TAnnouncer.h"
 #include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -51,6 +53,7 @@ private slots:
     void puzzleWindowIsAnActiveFrame();
     void rulesDialogReadsTheRules();
     void completionBoxIsReadWithItsText();
+    void messageIsHeardNotSeen();
 
 private:
     std::unique_ptr<FakeSystem> m_fake;
@@ -305,6 +308,39 @@ void TestAccessibility::completionBoxIsReadWithItsText()
     QCOMPARE(caption, TApplication::Title());
     QVERIFY(role == QAccessible::AlertMessage || role == QAccessible::Dialog);
     QVERIFY(textRead);
+}
+
+void TestAccessibility::messageIsHeardNotSeen()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *announcer = new TAnnouncer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = window.grab().toImage();
+
+    announcer->Announce(QStringLiteral("Refused, 7 and 1 make 8, no square"));
+    // A notification that holds its text as a label: Orca speaks the one and shows the other
+    // on the braille line.
+    QAccessibleInterface *iface = accessible(announcer);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QVERIFY(!iface->state().invisible);
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name),
+        QStringLiteral("Refused, 7 and 1 make 8, no square"));
+    QCOMPARE(window.grab().toImage(), before);
+    // Nor at any size: in its one pixel on screen a drawn text leaves a dot.
+    auto *label = announcer->findChild<QLabel *>();
+    QVERIFY(label);
+    label->resize(300, 40);
+    QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    label->render(&drawn, {}, {}, QWidget::DrawChildren);
+    QImage clear(drawn.size(), drawn.format());
+    clear.fill(Qt::transparent);
+    QCOMPARE(drawn, clear);
 }
 
 KELMORA_TEST_MAIN(TestAccessibility)
