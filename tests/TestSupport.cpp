@@ -3,6 +3,9 @@
 
 #include "TestSupport.h"
 
+#include <QImage>
+#include <QPalette>
+
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Sleep.h"
@@ -36,4 +39,11 @@ FakeSystem::~FakeSystem()
 void FakeSystem::advance(double seconds)
 {
     nowDays += seconds / SecsPerDay;
+}
+
+void paintWindowInCornerColour(QWidget &window)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QImage(QStringLiteral(":/bitmaps/S1")).pixel(0, 0));
+    window.setPalette(palette);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <QtTest>
 
 // Runs a QtTest class inside the program's own application object.
@@ -37,3 +38,7 @@ public:
     QStringList captions;
     QStringList messages;
 };
+
+// Cards leave out the pixels outside their rounded corners, which every picture draws in one
+// colour: on a window of that colour a card shows exactly as its picture.
+void paintWindowInCornerColour(QWidget &window);

@@ -118,6 +118,7 @@ private slots:
     void layoutAsThePlayerSeesIt()
     {
         TForm1 form;
+        paintWindowInCornerColour(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.SpadeCards[8]->pos(), QPoint(10, 150)); // right below the ace
@@ -130,7 +131,9 @@ private slots:
         QCOMPARE(form.childAt(QPoint(5 + 50, 330)), form.HeartCards[2]);
         const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage king = QImage(":/bitmaps/H13").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(605, 325, 71, 96), king);
+        // Its left corners leave heart 12 beneath showing.
+        QCOMPARE(shown.copy(605 + 4, 325, 71 - 4, 96), king.copy(4, 0, 71 - 4, 96));
+        QCOMPARE(shown.copy(605, 325 + 4, 71, 96 - 8), king.copy(0, 4, 71, 96 - 8));
         const QImage ace = QImage(":/bitmaps/S1").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.copy(10, 10, 71, 96), ace);
     }

@@ -34,6 +34,7 @@ private slots:
     {
         parent = new QWidget;
         parent->resize(300, 200);
+        paintWindowInCornerColour(*parent);
         card = new TCard(parent);
         paints = 0;
         card->OnPaint = [this](QObject *sender) {

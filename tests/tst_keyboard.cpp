@@ -304,6 +304,7 @@ void TestKeyboard::boardIsOneTabStop()
 
 void TestKeyboard::focusRingOnlyWithKeyboardFocus()
 {
+    paintWindowInCornerColour(*m_form);
     const auto plain = [this](const char *stage) {
         for (int i = 1; i <= 13; ++i) {
             for (TCard *card : {m_form->SpadeCards[i], m_form->HeartCards[i]})
@@ -323,7 +324,9 @@ void TestKeyboard::focusRingOnlyWithKeyboardFocus()
     // What the window shows, not only what the card would draw.
     const QImage window
         = m_form->grab(king->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(window, ringed);
+    // Apart from the corners, where the heart beneath shows through.
+    for (const QRect &apart : {QRect(4, 0, 63, 96), QRect(0, 4, 71, 88)})
+        QCOMPARE(window.copy(apart), ringed.copy(apart));
 
     press({"Tab"});
     QVERIFY(m_form->HintBtn->hasFocus());

@@ -18,6 +18,9 @@ QImage newCanvas(int scale);
 QPainter *beginCard(QImage &canvas, int scale);
 
 void paintCardGround(QPainter &p);
+// Settles every pixel at the rounded corners to be either outside (the corner colour, which the
+// game leaves out) or the border's, once the whole card is drawn.
+void trimCorners(QImage &card);
 void paintSuit(QPainter &p, Suit suit, QPointF centre, double size, bool upsideDown, QRgb colour);
 QRgb suitColour(Suit suit);
 

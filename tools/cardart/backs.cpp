@@ -882,5 +882,6 @@ QImage drawBack(const QString &name, int scale)
     p->setBrush(Qt::NoBrush);
     p->drawPath(panelPath());
     p->end();
+    trimCorners(img);
     return img;
 }
