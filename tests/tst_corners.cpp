@@ -18,13 +18,6 @@ const QColor Board(0x2e, 0x7d, 0x4f);
 // The outer edge of a card's border is rounded to this radius, in logical pixels.
 constexpr double Radius = 3.5;
 
-QImage shot(QWidget &board)
-{
-    QImage image = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1.0);
-    return image;
-}
-
 } // namespace
 
 class TestCorners : public QObject
@@ -72,9 +65,9 @@ private slots:
                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                 : 1.0);
 
-        const QImage both = shot(board);
+        const QImage both = drawn(&board);
         card->hide();
-        const QImage under = shot(board);
+        const QImage under = drawn(&board);
         card->show();
         QCOMPARE(both.size(), under.size());
 
