@@ -4,7 +4,7 @@
 #include "platform/TFramePacer.h"
 
 #include "platform/Clock.h"
-#include "platform/Sleep.h"
+#include "platform/TStayResponsive.h"
 
 #include <cmath>
 
@@ -18,12 +18,12 @@ void TFramePacer::Start()
     m_frame = 0;
 }
 
-void TFramePacer::WaitNextFrame()
+void TFramePacer::WaitNextFrame(const TStayResponsive &responsive)
 {
     ++m_frame;
     const double slot = m_start + m_frame * m_frameDays;
     for (double now = Now(); now < slot; now = Now()) {
         const double ms = std::ceil((slot - now) * SecsPerDay * 1000.0);
-        Sleep(ms < 1 ? 1u : static_cast<unsigned>(ms));
+        responsive.Wait(ms < 1 ? 1u : static_cast<unsigned>(ms));
     }
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+class TStayResponsive;
+
 // Paces a sequence of steps at a fixed rate. Each step waits for its own slot on a schedule
 // kept from Start(), so small delays in one step do not add up over a sequence.
 class TFramePacer
@@ -11,7 +13,8 @@ public:
     explicit TFramePacer(int framesPerSecond = 60);
 
     void Start();
-    void WaitNextFrame();
+    // Waits through the guard, so that the window stays responsive between frames.
+    void WaitNextFrame(const TStayResponsive &responsive);
 
 private:
     double m_frameDays;

@@ -3,16 +3,20 @@
 
 #include "platform/TStayResponsive.h"
 
+#include "platform/Sleep.h"
 #include "platform/TErrorReport.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -233,4 +237,21 @@ bool TStayResponsive::Postpone(QObject *context, std::function<void()> call)
         return false;
     hold().postpone(context, std::move(call));
     return true;
+}
+
+void TStayResponsive::Wait(unsigned milliseconds) const
+{
+    // Under a test's handler the wait takes no time; what a real wait would handle still runs.
+    QCoreApplication::processEvents();
+    if (SleepHandled(milliseconds))
+        return;
+    const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    while (!deadline.hasExpired()) {
+        if (!wake.isActive())
+            wake.start(int(std::max<qint64>(1, deadline.remainingTime())));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }

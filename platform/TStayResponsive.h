@@ -7,11 +7,13 @@
 
 class QObject;
 
-// While one lives, a long handler stays responsive without being interrupted: its waits
-// (Sleep, and so the frame pacer's) run the event loop, so the window manager's pings,
+// While one lives, a long handler stays responsive without being interrupted: its waits (Wait,
+// and the frame pacer's through it) run the event loop, so the window manager's pings,
 // exposes, repaints and timers are answered, while the player's input (mouse, keys, shortcuts, a
 // close request from the window manager) is held back. When the last one goes, the held input
 // is handed to its receivers in the order it came, ahead of anything newer.
+// The hold is made by hand: with Qt 6.4.2 on X11, QEventLoop::ExcludeUserInputEvents holds clicks
+// back but delivers them only when some later X event arrives.
 class TStayResponsive
 {
 public:
@@ -19,6 +21,9 @@ public:
     ~TStayResponsive();
     TStayResponsive(const TStayResponsive &) = delete;
     TStayResponsive &operator=(const TStayResponsive &) = delete;
+
+    // Takes as long as Sleep would, running the event loop meanwhile.
+    void Wait(unsigned milliseconds) const;
 
     static bool Active();
     // While one lives, keeps the call to be made in its place among the held input, for as long

@@ -10,7 +10,6 @@
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Placement.h"
-#include "platform/Sleep.h"
 #include "platform/TApplication.h"
 #include "platform/TErrorReport.h"
 #include "platform/TMessageBox.h"
@@ -317,7 +316,7 @@ void TForm1::HintBtnClick(QObject *Sender)
     for (int s = 1; s <= 13; ++s) {
         if (PairedHeart[s] == 0 && !HeartPlaced[SolutionHeart[s]]) {
             emit HintStarting(SolutionHeart[s], s);
-            AnimateHint(SolutionHeart[s], s);
+            AnimateHint(SolutionHeart[s], s, responsive);
             HintsUsed = true;
             return;
         }
@@ -325,14 +324,14 @@ void TForm1::HintBtnClick(QObject *Sender)
     for (int s = 1; s <= 13; ++s) {
         if (PairedHeart[s] == 0) {
             emit HintStarting(SolutionHeart[s], s);
-            AnimateHint(SolutionHeart[s], s);
+            AnimateHint(SolutionHeart[s], s, responsive);
             HintsUsed = true;
             return;
         }
     }
 }
 
-void TForm1::AnimateHint(int h, int s)
+void TForm1::AnimateHint(int h, int s, const TStayResponsive &responsive)
 {
     TCard *card = HeartCards[h];
     TCard *spade = SpadeCards[s];
@@ -341,7 +340,7 @@ void TForm1::AnimateHint(int h, int s)
     const double t0 = Now();
     const QPoint rest(spade->Left(), spade->Top() + 20);
     const int dist = std::abs(rest.x() - card->Left()) + std::abs(rest.y() - card->Top());
-    SlideCardTo(card, rest);
+    SlideCardTo(card, rest, responsive);
     const float elapsed = static_cast<float>((Now() - t0) * SecsPerDay);
     // Timed by its own length, not by the spade's corner. A glide of fewer than a handful of
     // steps (none at all for a heart already lying where it rests) is too short to time.
@@ -351,28 +350,28 @@ void TForm1::AnimateHint(int h, int s)
     }
     if (SlideStep == 0)
         SlideStep = 1;
-    Sleep(1000);
-    SlideCardTo(card, start);
+    responsive.Wait(1000);
+    SlideCardTo(card, start, responsive);
 }
 
-void TForm1::SlideCardTo(TCard *card, QPoint P)
+void TForm1::SlideCardTo(TCard *card, QPoint P, const TStayResponsive &responsive)
 {
     // Repaints cost microseconds, so each step waits for its frame; the steps then come at the
     // steady pace the speed calibration in AnimateHint relies on.
     m_pacer.Start();
     int step = P.x() < card->Left() ? -SlideStep : SlideStep;
     while (std::abs(card->Left() - P.x()) > std::abs(step)) {
-        m_pacer.WaitNextFrame();
+        m_pacer.WaitNextFrame(responsive);
         card->SetLeft(card->Left() + step);
         card->Repaint();
     }
     step = P.y() < card->Top() ? -SlideStep : SlideStep;
     while (std::abs(card->Top() - P.y()) > std::abs(step)) {
-        m_pacer.WaitNextFrame();
+        m_pacer.WaitNextFrame(responsive);
         card->SetTop(card->Top() + step);
         card->Repaint();
     }
-    m_pacer.WaitNextFrame();
+    m_pacer.WaitNextFrame(responsive);
     card->SetBounds(P.x(), P.y(), card->Width(), card->Height());
     card->Repaint();
 }

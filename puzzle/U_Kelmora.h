@@ -17,6 +17,7 @@ class QPushButton;
 class QStatusBar;
 class TBoardFocus;
 class TCard;
+class TStayResponsive;
 namespace Ui {
 class TForm1;
 }
@@ -89,8 +90,8 @@ public:
     void ResetBoard();
     // Where ResetBoard deals heart v: its place in the fan.
     static QPoint HeartStart(int v);
-    void AnimateHint(int h, int s);
-    void SlideCardTo(TCard *card, QPoint P);
+    void AnimateHint(int h, int s, const TStayResponsive &responsive);
+    void SlideCardTo(TCard *card, QPoint P, const TStayResponsive &responsive);
 
     // The hearts resting on spades.
     int PairsDone() const;

@@ -11,6 +11,7 @@
 #include "platform/Sleep.h"
 #include "platform/TDragManager.h"
 #include "platform/TMessageBox.h"
+#include "platform/TStayResponsive.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QKeyEvent>
@@ -255,7 +256,10 @@ void TestHint::calibration()
         now += ms / 1000.0 / SecsPerDay;
     });
 
-    form.AnimateHint(8, 1);
+    {
+        const TStayResponsive responsive;
+        form.AnimateHint(8, 1, responsive);
+    }
     card->OnPaint = {};
 
     QVERIFY(arrived);

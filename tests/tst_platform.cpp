@@ -10,6 +10,7 @@
 #include "platform/TErrorReport.h"
 #include "platform/TFramePacer.h"
 #include "platform/TGraphicControl.h"
+#include "platform/TStayResponsive.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -271,10 +272,11 @@ private slots:
     {
         FakeSystem system;
         TFramePacer pacer(60);
+        const TStayResponsive responsive;
         const double start = system.nowDays;
         pacer.Start();
         for (int i = 0; i < 120; ++i) {
-            pacer.WaitNextFrame();
+            pacer.WaitNextFrame(responsive);
             if (i == 10)
                 system.advance(0.005); // a slow step is absorbed by the following slots
         }
