@@ -4,7 +4,7 @@
 
 # While a hint glides, the window answers the window manager's liveness pings at once; what the
 # player does meanwhile (a drag, a key, a close request) is carried out right after the hint, in
-# the order it was made.
+# the order it was made, but for hints asked for before the close request.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$@"
 
@@ -40,16 +40,16 @@ read -r landed _ < <(sightings H2 | grep ' 91 30$' | head -1)
 awk '$2 >= 1000 { exit 1 }' "$PINGS" || fail "pings during the hint waited a second or more: longest $longest ms (see $PINGS)"
 ok "all $pings pings during the hint answered, the longest round trip $longest ms"
 
-# First hint, then the drag, then the second hint (the key), then the close.
+# First hint, then the drag, then the close: the second hint, asked for before the close, is
+# dropped rather than keep the window open for its length.
 sightings H8 >"$E2E_WORK/h8.txt"
-awk -v landed="$landed" -v asked="$asked" '
-    $2 == 10 && $3 == 30 { if ($1 < landed) rest1 = 1; else { rest2 = 1; if (!t2) t2 = $1 } }
-    rest2 && $2 >= 351 && $3 > 200 { back2 = 1 }
-    END { exit !(rest1 && rest2 && back2 && t2 > landed) }' "$E2E_WORK/h8.txt" \
-    || fail "heart 8 did not glide out and all the way back a second time after heart 2 landed (track in $TRACK)"
+awk -v landed="$landed" '
+    $2 == 10 && $3 == 30 { if ($1 < landed) rest1 = 1; else rest2 = 1 }
+    END { exit !(rest1 && !rest2) }' "$E2E_WORK/h8.txt" \
+    || fail "heart 8 did not rest on spade 1 once, during the first hint alone (track in $TRACK)"
 [ "$(sightings H2 | grep -vc ' 91 30$')" = 0 ] || fail "heart 2 was seen elsewhere than on spade 2"
 read -r h8_before_landing _ < <(awk -v l="$landed" '$1 < l' "$E2E_WORK/h8.txt" | tail -1)
 [ "$landed" -gt "$asked" ] && [ "$landed" -gt "$h8_before_landing" ] \
     || fail "heart 2 landed ($landed ms) before the first hint was over"
-ok "after the first hint heart 2 landed, then the key brought the second hint, glided out and back"
+ok "after the first hint heart 2 landed; the key's hint, asked for before the close, was dropped"
 ok "then the close request ended the program with exit code 0"
