@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cards/TCardSize.h"
 #include "platform/TGraphicControl.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ class TCard : public TGraphicControl
     Q_OBJECT
 
 public:
-    enum { CardWidth = 71, CardHeight = 96 };
+    enum { CardWidth = TCardSize::Width, CardHeight = TCardSize::Height };
 
     explicit TCard(QWidget *owner);
     ~TCard() override;

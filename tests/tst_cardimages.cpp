@@ -3,6 +3,9 @@
 
 // Checks the committed card pictures: the game loads them by name and the files keep a fixed
 // format (palette BMPs, 8 bits a pixel, FISHES2 4 bits), so both the set and the bytes matter.
+// The generator draws them, at any scale, the same way every time.
+
+#include "cards/TCardSize.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,12 +65,54 @@ double sameShapes(const QList<bool> &a, const QList<bool> &b)
     return either ? double(both) / either : 1.0;
 }
 
+int bitsFor(const QString &name)
+{
+    return name == QLatin1String("FISHES2") ? 4 : 8;
+}
+
+template<typename T> T readLe(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+// What is wrong with a picture file's format, if anything.
+QString formatFault(const QByteArray &bytes, QSize size, int bitsPerPixel)
+{
+    const quint32 colours = 1u << bitsPerPixel;
+    auto expect = [](bool good, const char *what) {
+        return good ? QString() : QString::fromLatin1(what);
+    };
+    if (bytes.size() <= 54 || bytes.left(2) != "BM")
+        return QStringLiteral("not a BMP");
+    const auto pixelOffset = readLe<quint32>(bytes, 10);
+    const auto headerSize = readLe<quint32>(bytes, 14);
+    const auto used = readLe<quint32>(bytes, 46);
+    const QImage image = QImage::fromData(bytes, "BMP");
+    QString fault = expect(readLe<qint32>(bytes, 18) == size.width(), "width");
+    fault += expect(readLe<qint32>(bytes, 22) == size.height(), "height");
+    fault += expect(readLe<quint16>(bytes, 28) == bitsPerPixel, "bits per pixel");
+    fault += expect(readLe<quint32>(bytes, 30) == 0, "compressed");
+    fault += expect(used == 0 || used == colours, "colours used");
+    // The palette sits between the info header and the pixels, four bytes an entry.
+    fault += expect((pixelOffset - 14 - headerSize) / 4 == colours, "palette size");
+    fault += expect(!image.isNull() && image.size() == size, "unreadable or wrong size");
+    fault += expect(image.format() == QImage::Format_Indexed8, "not a palette image");
+    fault += expect(image.colorCount() == int(colours), "colour count");
+    return fault;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 #ifdef KELMORA_CARDART
 // Runs the generator into dir; returns its error output when it fails.
-QString runGenerator(const QString &generator, const QString &dir)
+QString runGenerator(const QString &generator, const QString &dir, const QStringList &options = {})
 {
     QProcess process;
-    process.start(generator, {QStringLiteral("--images"), dir});
+    process.start(generator, options + QStringList {QStringLiteral("--images"), dir});
     if (!process.waitForFinished(120000))
         return QStringLiteral("did not finish");
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -75,11 +120,6 @@ QString runGenerator(const QString &generator, const QString &dir)
     return {};
 }
 #endif
-
-template<typename T> T readLe(const QByteArray &bytes, int offset)
-{
-    return qFromLittleEndian<T>(bytes.constData() + offset);
-}
 
 } // namespace
 
@@ -94,6 +134,8 @@ private slots:
     void picturesAreDistinct();
     void courtsAreDifferentDrawings();
     void generatorIsDeterministic();
+    void generatorDrawsAnyScale_data();
+    void generatorDrawsAnyScale();
 };
 
 void TestCardImages::pictureFormat_data()
@@ -102,10 +144,9 @@ void TestCardImages::pictureFormat_data()
     QTest::addColumn<int>("scale");
     QTest::addColumn<int>("bitsPerPixel");
     for (const QString &name : pictureNames()) {
-        const int bits = name == QLatin1String("FISHES2") ? 4 : 8;
         for (int scale : {1, 2}) {
             const QString row = scale == 2 ? name + QStringLiteral("@2x") : name;
-            QTest::newRow(qPrintable(row)) << fileName(name, scale) << scale << bits;
+            QTest::newRow(qPrintable(row)) << fileName(name, scale) << scale << bitsFor(name);
         }
     }
 }
@@ -115,29 +156,9 @@ void TestCardImages::pictureFormat()
     QFETCH(QString, path);
     QFETCH(int, scale);
     QFETCH(int, bitsPerPixel);
-    const int colours = 1 << bitsPerPixel;
-
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.size() > 54);
-    QCOMPARE(bytes.left(2), QByteArray("BM"));
-    const auto pixelOffset = readLe<quint32>(bytes, 10);
-    const auto headerSize = readLe<quint32>(bytes, 14);
-    QCOMPARE(readLe<qint32>(bytes, 18), 71 * scale);
-    QCOMPARE(readLe<qint32>(bytes, 22), 96 * scale);
-    QCOMPARE(readLe<quint16>(bytes, 28), quint16(bitsPerPixel));
-    QCOMPARE(readLe<quint32>(bytes, 30), quint32(0)); // uncompressed
-    const auto used = readLe<quint32>(bytes, 46);
-    QVERIFY2(used == 0 || used == quint32(colours), qPrintable(QString::number(used)));
-    // The palette sits between the info header and the pixels, four bytes an entry.
-    QCOMPARE((pixelOffset - 14 - headerSize) / 4, quint32(colours));
-
-    const QImage image = QImage::fromData(bytes, "BMP");
-    QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), QSize(71 * scale, 96 * scale));
-    QCOMPARE(image.format(), QImage::Format_Indexed8);
-    QCOMPARE(image.colorCount(), colours);
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(path));
+    QCOMPARE(formatFault(bytes, QSize(71 * scale, 96 * scale), bitsPerPixel), QString());
 }
 
 void TestCardImages::picturesAreDistinct_data()
@@ -226,6 +247,59 @@ void TestCardImages::generatorIsDeterministic()
         QVERIFY2(once == bytes(imageDir),
             qPrintable(
                 file + QStringLiteral(" is not what the generator draws: run the art target")));
+    }
+#endif
+}
+
+void TestCardImages::generatorDrawsAnyScale_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("committedSuffix"); // the committed set it must equal, if any
+    QTest::newRow("1") << "1"
+                       << ".bmp";
+    QTest::newRow("2") << "2"
+                       << "@2x.bmp";
+    // Both roundings of the size: 124.25 x 168 and 177.5 x 240
+    QTest::newRow("1.75") << "1.75"
+                          << "";
+    QTest::newRow("2.5") << "2.5"
+                         << "";
+}
+
+void TestCardImages::generatorDrawsAnyScale()
+{
+#ifndef KELMORA_CARDART
+    QSKIP("built without the card-art generator");
+#else
+    QFETCH(QString, scale);
+    QFETCH(QString, committedSuffix);
+    const QStringList options {QStringLiteral("--scale"), scale};
+    QTemporaryDir first, second;
+    QVERIFY(first.isValid() && second.isValid());
+    QString failure = runGenerator(QStringLiteral(KELMORA_CARDART), first.path(), options);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const bool committed = !committedSuffix.isEmpty();
+    if (!committed) {
+        failure = runGenerator(QStringLiteral(KELMORA_CARDART), second.path(), options);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    QStringList expected;
+    for (const QString &name : pictureNames())
+        expected << name + QStringLiteral(".bmp");
+    expected.sort();
+    QCOMPARE(QDir(first.path()).entryList({QStringLiteral("*")}, QDir::Files), expected);
+    const QSize size = TCardSize::AtScale(scale.toDouble());
+    for (const QString &name : pictureNames()) {
+        const QByteArray once = fileBytes(first.path() + QLatin1Char('/') + name + ".bmp");
+        if (committed) {
+            QVERIFY2(once == fileBytes(imageDir + name + committedSuffix),
+                qPrintable(name + QStringLiteral(" differs from the committed picture")));
+            continue;
+        }
+        QVERIFY2(once == fileBytes(second.path() + QLatin1Char('/') + name + ".bmp"),
+            qPrintable(name + QStringLiteral(" differs between runs")));
+        QCOMPARE(formatFault(once, size, bitsFor(name)), QString());
     }
 #endif
 }

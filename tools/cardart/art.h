@@ -5,27 +5,30 @@
 
 #include "shapes.h"
 
+#include "cards/TCardSize.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
 
-inline constexpr int CardWidth = 71;
-inline constexpr int CardHeight = 96;
+inline constexpr int CardWidth = TCardSize::Width;
+inline constexpr int CardHeight = TCardSize::Height;
 
-// All drawing is done in 1x card units; a picture for scale 2 just paints on a canvas twice
-// as large with the painter scaled, so every detail is drawn, not enlarged.
-QImage newCanvas(int scale);
-QPainter *beginCard(QImage &canvas, int scale);
+// All drawing is done in 1x card units; a picture for any scale paints on a canvas of the card's
+// whole-pixel size at that scale with the painter scaled to fill it, so every detail is drawn,
+// not enlarged.
+QImage newCanvas(double scale);
+QPainter *beginCard(QImage &canvas);
 
 void paintCardGround(QPainter &p);
 void paintSuit(QPainter &p, Suit suit, QPointF centre, double size, bool upsideDown, QRgb colour);
 QRgb suitColour(Suit suit);
 
-QImage drawFace(Suit suit, int rank, int scale);
+QImage drawFace(Suit suit, int rank, double scale);
 void paintCourt(QPainter &p, Suit suit, int rank);
 
 QStringList backNames();
-QImage drawBack(const QString &name, int scale);
+QImage drawBack(const QString &name, double scale);
 bool usesSmallPalette(const QString &name);
 
 QImage drawIcon(int size);

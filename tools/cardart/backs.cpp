@@ -49,16 +49,25 @@ void stroke(QPainter &p, const QPainterPath &path, QRgb colour, double w)
     p.drawPath(path);
 }
 
-// Fills the panel pixel by pixel; f gets the pixel centre in card units.
-void pixelPattern(QPainter &p, int scale, const std::function<QRgb(double, double)> &f)
+// Fills the panel pixel by pixel; f gets the pixel centre in card units from the panel's corner.
+// Works on the device pixels the panel touches, so at a fractional scale no pixel is resampled;
+// the panel's clip trims the edge.
+void pixelPattern(QPainter &p, const std::function<QRgb(double, double)> &f)
 {
-    QImage img(Panel.width() * scale, Panel.height() * scale, QImage::Format_RGB32);
+    const QTransform toDevice = p.worldTransform();
+    const QRect device = toDevice.mapRect(QRectF(Panel)).toAlignedRect();
+    const double sx = toDevice.m11(), sy = toDevice.m22();
+    QImage img(device.size(), QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const double v = (device.top() + y + 0.5) / sy - Panel.top();
         for (int x = 0; x < img.width(); ++x)
-            line[x] = f((x + 0.5) / scale, (y + 0.5) / scale);
+            line[x] = f((device.left() + x + 0.5) / sx - Panel.left(), v);
     }
-    p.drawImage(QRectF(Panel), img);
+    p.save();
+    p.resetTransform();
+    p.drawImage(device.topLeft(), img);
+    p.restore();
 }
 
 QRgb weave(double u, double v, double period, double width, QRgb a, QRgb aEdge, QRgb b, QRgb bEdge,
@@ -78,9 +87,9 @@ QRgb weave(double u, double v, double period, double width, QRgb a, QRgb aEdge, 
     return gap;
 }
 
-void std1(QPainter &p, int scale)
+void std1(QPainter &p)
 {
-    pixelPattern(p, scale, [](double x, double y) {
+    pixelPattern(p, [](double x, double y) {
         // Diagonal threads, measured from the panel centre so the pattern is symmetric.
         const double cx = x - Panel.width() / 2.0, cy = y - Panel.height() / 2.0;
         return weave(cx + cy + 1000, cx - cy + 1000, 8, 6, Ink::Red, Ink::DarkRed, Ink::Blue,
@@ -88,9 +97,9 @@ void std1(QPainter &p, int scale)
     });
 }
 
-void std2(QPainter &p, int scale)
+void std2(QPainter &p)
 {
-    pixelPattern(p, scale, [](double x, double y) {
+    pixelPattern(p, [](double x, double y) {
         const double cx = x - Panel.width() / 2.0, cy = y - Panel.height() / 2.0;
         return weave(cx + 1003.5, cy + 1003.5, 7, 5, Ink::Yellow, Ink::Gold, Ink::Green,
             Ink::DarkGreen, Ink::White);
@@ -844,17 +853,17 @@ bool usesSmallPalette(const QString &name)
     return name == QLatin1String("FISHES2");
 }
 
-QImage drawBack(const QString &name, int scale)
+QImage drawBack(const QString &name, double scale)
 {
     QImage img = newCanvas(scale);
-    std::unique_ptr<QPainter> p(beginCard(img, scale));
+    std::unique_ptr<QPainter> p(beginCard(img));
     paintCardGround(*p);
     p->save();
     p->setClipPath(panelPath());
     if (name == QLatin1String("STD1"))
-        std1(*p, scale);
+        std1(*p);
     else if (name == QLatin1String("STD2"))
-        std2(*p, scale);
+        std2(*p);
     else if (name == QLatin1String("FISHES1"))
         fishes1(*p);
     else if (name == QLatin1String("FISHES2"))

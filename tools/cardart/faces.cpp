@@ -6,18 +6,20 @@
 
 #include <memory>
 
-QImage newCanvas(int scale)
+QImage newCanvas(double scale)
 {
-    QImage img(CardWidth * scale, CardHeight * scale, QImage::Format_RGB32);
+    QImage img(TCardSize::AtScale(scale), QImage::Format_RGB32);
     img.fill(Ink::Window);
     return img;
 }
 
-QPainter *beginCard(QImage &canvas, int scale)
+QPainter *beginCard(QImage &canvas)
 {
     auto *p = new QPainter(&canvas);
     p->setRenderHint(QPainter::Antialiasing);
-    p->scale(scale, scale);
+    // Each axis on its own, so the outline ends on the canvas edge even where the scaled size
+    // had to be rounded to whole pixels.
+    p->scale(double(canvas.width()) / CardWidth, double(canvas.height()) / CardHeight);
     return p;
 }
 
@@ -150,10 +152,10 @@ void paintAce(QPainter &p, Suit suit)
 
 } // namespace
 
-QImage drawFace(Suit suit, int rank, int scale)
+QImage drawFace(Suit suit, int rank, double scale)
 {
     QImage img = newCanvas(scale);
-    std::unique_ptr<QPainter> p(beginCard(img, scale));
+    std::unique_ptr<QPainter> p(beginCard(img));
     paintCardGround(*p);
     if (rank == 1) {
         paintAce(*p, suit);

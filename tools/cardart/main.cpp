@@ -3,7 +3,10 @@
 
 // cardart: draws every card picture and the application icon.
 //
-//   cardart [--images DIR] [--icons DIR] [--sheet FILE.png]
+//   cardart [--scale S] [--images DIR] [--icons DIR] [--sheet FILE.png]
+//
+// Without --scale, --images writes the 1x pictures and their "@2x" twins; with it, the pictures
+// drawn at S times their designed size (any real S), under the 1x names.
 //
 // Output is fully determined by this code (no fonts, no dithering), so reruns are
 // byte-identical and a diff of the committed pictures always means a drawing change.
@@ -24,21 +27,21 @@ namespace {
 struct Picture
 {
     QString name;
-    QImage rgb[2]; // 1x and 2x
+    QList<QImage> rgb; // one for each scale drawn
     bool small = false;
 };
 
 const char suitLetters[] = {'S', 'D', 'C', 'H'};
 
-QList<Picture> drawAll()
+QList<Picture> drawAll(const QList<double> &scales)
 {
     QList<Picture> all;
     for (int s = 0; s < 4; ++s) {
         for (int rank = 1; rank <= 13; ++rank) {
             Picture pic;
             pic.name = QLatin1Char(suitLetters[s]) + QString::number(rank);
-            for (int k = 0; k < 2; ++k)
-                pic.rgb[k] = drawFace(Suit(s), rank, k + 1);
+            for (double scale : scales)
+                pic.rgb.append(drawFace(Suit(s), rank, scale));
             all.append(pic);
         }
     }
@@ -46,8 +49,8 @@ QList<Picture> drawAll()
         Picture pic;
         pic.name = name;
         pic.small = usesSmallPalette(name);
-        for (int k = 0; k < 2; ++k)
-            pic.rgb[k] = drawBack(name, k + 1);
+        for (double scale : scales)
+            pic.rgb.append(drawBack(name, scale));
         all.append(pic);
     }
     return all;
@@ -118,10 +121,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QString imagesDir, iconsDir, sheetPath;
+    double scale = 0; // none given
     const QStringList args = app.arguments();
     bool usable = args.size() % 2 == 1;
     for (int i = 1; usable && i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--images"))
+        if (args[i] == QLatin1String("--scale")) {
+            scale = args[i + 1].toDouble(&usable);
+            // A card must stay at least a pixel wide, and a typo must not fill the disk.
+            usable = usable && scale >= 1.0 / CardWidth && scale <= 16;
+        } else if (args[i] == QLatin1String("--images"))
             imagesDir = args[i + 1];
         else if (args[i] == QLatin1String("--icons"))
             iconsDir = args[i + 1];
@@ -130,20 +138,30 @@ int main(int argc, char **argv)
         else
             usable = false;
     }
-    if (!usable || (imagesDir.isEmpty() && iconsDir.isEmpty() && sheetPath.isEmpty())) {
-        std::fprintf(stderr, "usage: cardart [--images DIR] [--icons DIR] [--sheet FILE.png]\n");
+    const bool scaled = scale > 0;
+    if (!usable || (imagesDir.isEmpty() && iconsDir.isEmpty() && sheetPath.isEmpty())
+        || (scaled && !sheetPath.isEmpty())) {
+        std::fprintf(stderr,
+            "usage: cardart [--images DIR] [--icons DIR] [--sheet FILE.png]\n"
+            "       cardart --scale S --images DIR\n");
         return 2;
     }
 
-    const QList<Picture> all = drawAll();
     bool ok = true;
-    if (!imagesDir.isEmpty()) {
-        QDir().mkpath(imagesDir);
-        for (const Picture &pic : all) {
-            ok &= save(
-                indexed(pic, 0), imagesDir + QLatin1Char('/') + pic.name + QLatin1String(".bmp"));
-            ok &= save(indexed(pic, 1),
-                imagesDir + QLatin1Char('/') + pic.name + QLatin1String("@2x.bmp"));
+    if (!imagesDir.isEmpty() || !sheetPath.isEmpty()) {
+        const QList<Picture> all = drawAll(scaled ? QList<double> {scale} : QList<double> {1, 2});
+        if (!imagesDir.isEmpty()) {
+            QDir().mkpath(imagesDir);
+            const QString dir = imagesDir + QLatin1Char('/');
+            for (const Picture &pic : all) {
+                ok &= save(indexed(pic, 0), dir + pic.name + QLatin1String(".bmp"));
+                if (!scaled)
+                    ok &= save(indexed(pic, 1), dir + pic.name + QLatin1String("@2x.bmp"));
+            }
+        }
+        if (!sheetPath.isEmpty() && !contactSheet(all).save(sheetPath, "PNG")) {
+            std::fprintf(stderr, "cardart: cannot write %s\n", qPrintable(sheetPath));
+            ok = false;
         }
     }
     if (!iconsDir.isEmpty()) {
@@ -154,12 +172,6 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "cardart: cannot write %s\n", qPrintable(path));
                 ok = false;
             }
-        }
-    }
-    if (!sheetPath.isEmpty()) {
-        if (!contactSheet(all).save(sheetPath, "PNG")) {
-            std::fprintf(stderr, "cardart: cannot write %s\n", qPrintable(sheetPath));
-            ok = false;
         }
     }
     return ok ? 0 : 1;
