@@ -94,6 +94,7 @@ private slots:
     void doubleClickDuringHintCountsTwice();
     void dragDuringHintLandsInTheMovedWindow();
     void inputAfterAWinningDropGoesToTheBox();
+    void closeDuringHintDropsQueuedHints_data();
     void closeDuringHintDropsQueuedHints();
     void pressDuringRulesWaitsForThem();
 
@@ -731,36 +732,62 @@ void TestHint::inputAfterAWinningDropGoesToTheBox()
     }
 }
 
+void TestHint::closeDuringHintDropsQueuedHints_data()
+{
+    // When the close request comes, and how many glides were seen by then.
+    QTest::addColumn<bool>("inSecondHint");
+    QTest::addColumn<int>("glides");
+    QTest::newRow("with the hints, during the first") << false << 1;
+    // The second hint comes from input held during the first; the close, held during the
+    // second, must not overtake the hint asked for before it.
+    QTest::newRow("during the second, which held input started") << true << 2;
+}
+
 void TestHint::closeDuringHintDropsQueuedHints()
 {
-    // Hints asked for during a hint, then a close request: the window closes when this hint
-    // ends, without the hints asked for before.
+    // Hints asked for during a hint, then a close request: the window closes when the hint that
+    // is gliding ends, without the hints asked for before the request.
+    QFETCH(bool, inSecondHint);
+    QFETCH(int, glides);
     TForm1 &form = *m_form;
     QWindow *window = form.windowHandle();
     const QPoint button = form.HintBtn->geometry().center();
     TCard *heart = form.HeartCards[2];
     const QPoint from = visiblePoint(&form, heart);
     const QPoint to = spadeStrip(form, 2);
-    int glides = 0;
-    bool asked = false;
+    const auto requestClose = [window] {
+        // The window manager's close request, as Qt hands it to the window.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(window, &close);
+    };
+    int seen = 0;
+    bool asked = false, closeAsked = false;
     SetSleepHandler([&](unsigned ms) {
         if (ms == 1000)
-            ++glides;
+            ++seen;
         if (!asked) {
             asked = true;
             QTimer::singleShot(0, &form, [&] {
                 QTest::mousePress(window, Qt::LeftButton, {}, from);
                 QTest::mouseMove(window, to);
                 QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+                if (inSecondHint) {
+                    QTest::keyClick(window, Qt::Key_Space);
+                    QTest::keyClick(window, Qt::Key_Space);
+                    return;
+                }
                 for (int i = 0; i < 3; ++i)
                     QTest::mouseClick(window, Qt::LeftButton, {}, button);
                 QTest::keyClick(window, Qt::Key_Space);
                 form.HintBtn->click();
-                // The window manager's close request, as Qt hands it to the window.
-                QCloseEvent close;
-                QSpontaneKeyEvent::setSpontaneous(&close);
-                qApp->notify(window, &close);
+                requestClose();
             });
+        }
+        // The drag, held during the first hint, has landed: the second is gliding.
+        if (inSecondHint && !closeAsked && form.PairedHeart[2] == 2) {
+            closeAsked = true;
+            QTimer::singleShot(0, &form, requestClose);
         }
         m_system->advance(ms / 1000.0);
     });
@@ -769,7 +796,8 @@ void TestHint::closeDuringHintDropsQueuedHints()
     QVERIFY(asked);
     QTRY_VERIFY(!form.isVisible());
     QTest::qWait(50);
-    QCOMPARE(glides, 1);
+    QCOMPARE(closeAsked, inSecondHint);
+    QCOMPARE(seen, glides);
     // What was no hint is still carried out first.
     QCOMPARE(form.PairedHeart[2], 2);
 }
