@@ -58,7 +58,11 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     for (const char *line : rulesText)
         lines << QString::fromLatin1(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    setAccessibleDescription(spokenRules(lines));
+    // Read to a screen reader only: the memo keeps its lines as they are.
+    setAccessibleDescription(spokenRules(lines) + QLatin1Char('\n')
+        + tr("Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops "
+             "it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the "
+             "Hint button; F1 shows these rules again; S tells how the game stands."));
 
     QPalette yellow = Panel1->palette();
     yellow.setColor(QPalette::Window, Qt::yellow);
