@@ -84,9 +84,10 @@ void TCard::Paint()
 {
     if (!Visible())
         return;
+    const qreal ratio = Canvas()->device()->devicePixelRatioF();
     TBitmap bitmap;
-    bitmap.LoadFromResourceName(PictureName(), Canvas()->device()->devicePixelRatioF());
-    Canvas()->drawImage(0, 0, bitmap.Image());
+    bitmap.LoadFromResourceName(PictureName(), ratio);
+    bitmap.Draw(*Canvas(), TCardSize::AtScale(ratio));
     // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring.
     if (hasFocus())
         paintFocusRing();
