@@ -34,7 +34,7 @@ QString scaleName(qreal scale)
 }
 
 // The committed picture drawn by the generator for a scale, as plain pixels.
-QImage picture(const QString &name, qreal scale)
+QImage committedPicture(const QString &name, qreal scale)
 {
     const QString dir = QStringLiteral(KELMORA_SOURCE_DIR "/cards/images/");
     QString path = dir + name + QStringLiteral(".bmp");
@@ -44,14 +44,6 @@ QImage picture(const QString &name, qreal scale)
         path = dir + scaleName(scale) + QStringLiteral("x/") + name + QStringLiteral(".bmp");
     QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
     // Qt reads the "@2x" in a name as a ratio; compare plain pixels.
-    image.setDevicePixelRatio(1.0);
-    return image;
-}
-
-QImage rgb(const QPixmap &pixmap)
-{
-    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-    // Pictures compared as plain pixels: the ratio is checked on its own.
     image.setDevicePixelRatio(1.0);
     return image;
 }
@@ -99,20 +91,20 @@ private slots:
 private:
     TForm1 &formAt(qreal scale);
 
-    std::unique_ptr<FakeSystem> fake;
-    std::map<qreal, std::unique_ptr<TForm1>> forms;
+    std::unique_ptr<FakeSystem> m_fake;
+    std::map<qreal, std::unique_ptr<TForm1>> m_forms;
 };
 
 void TestHiDpi::initTestCase()
 {
     QCOMPARE(QGuiApplication::screens().size(), screenScales.size());
-    fake = std::make_unique<FakeSystem>();
+    m_fake = std::make_unique<FakeSystem>();
 }
 
 void TestHiDpi::cleanupTestCase()
 {
-    forms.clear();
-    fake.reset();
+    m_forms.clear();
+    m_fake.reset();
 }
 
 void TestHiDpi::cleanup()
@@ -120,7 +112,7 @@ void TestHiDpi::cleanup()
     TBitmap::SetResourceFilter({});
     TBitmap::SetResourceData({});
     // The tests borrow cards; give them back as dealt, even after a failure.
-    for (auto &[scale, form] : forms) {
+    for (auto &[scale, form] : m_forms) {
         form->SpadeCards[1]->SetShowDeck(false);
         form->SpadeCards[1]->SetDeckType(Standard1);
         form->SpadeCards[1]->SetCard(1, Spades);
@@ -130,7 +122,7 @@ void TestHiDpi::cleanup()
 
 TForm1 &TestHiDpi::formAt(qreal scale)
 {
-    auto &form = forms[scale];
+    auto &form = m_forms[scale];
     if (!form) {
         QScreen *screen = QGuiApplication::screens().value(screenScales.indexOf(scale));
         form = std::make_unique<TForm1>();
@@ -215,9 +207,9 @@ void TestHiDpi::cardDrawsPictureForItsScale()
     // The grab rounds the card's size; the picture covers the whole pixels inside it.
     const QSize size = TCardSize::AtScale(scale);
     QCOMPARE(shot.size(), QSize(qRound(71 * scale), qRound(96 * scale)));
-    const QImage onCard = rgb(shot).copy(QRect(QPoint(), size));
+    const QImage onCard = pixels(shot).copy(QRect(QPoint(), size));
 
-    const QImage drawn = picture(name, source);
+    const QImage drawn = committedPicture(name, source);
     QVERIFY2(!drawn.isNull(), qPrintable(name));
     if (source == scale) {
         QCOMPARE(drawn.size(), size);
@@ -259,7 +251,7 @@ void TestHiDpi::windowShowsPicturesAtWholePixels()
         auto *card = qobject_cast<TCard *>(child);
         if (!card || !card->isVisible())
             continue;
-        const QImage drawn = picture(card->PictureName(), scale);
+        const QImage drawn = committedPicture(card->PictureName(), scale);
         QCOMPARE(drawn.size(), TCardSize::AtScale(scale));
         painter.drawImage(devicePlace(*card, scale), drawn);
         ++cards;
@@ -325,7 +317,7 @@ void TestHiDpi::focusRingLooksTheSameAnywhere()
         spade->Repaint();
         seen << storeOf(form).copy(QRect(devicePlace(*spade, scale), size));
     }
-    QVERIFY(seen[0] != picture("S1", scale));
+    QVERIFY(seen[0] != committedPicture("S1", scale));
     for (int i = 1; i < seen.size(); ++i)
         QVERIFY2(seen[i] == seen[0], qPrintable(QStringLiteral("at %1").arg(10 + i)));
     spade->SetLeft(10);
@@ -361,13 +353,13 @@ void TestHiDpi::unreadableScaledPictureFallsBackToSingle()
     card->SetCard(8, Hearts);
 
     const QSize size = TCardSize::AtScale(scale);
-    const QImage shot = rgb(card->grab()).copy(QRect(QPoint(), size));
+    const QImage shot = pixels(card->grab()).copy(QRect(QPoint(), size));
     // At twice the size each pixel becomes a block of four; between, neighbours blend.
     const auto mode = scale == 2 ? Qt::FastTransformation : Qt::SmoothTransformation;
-    QCOMPARE(shot, picture("H8", 1).scaled(size, Qt::IgnoreAspectRatio, mode));
+    QCOMPARE(shot, committedPicture("H8", 1).scaled(size, Qt::IgnoreAspectRatio, mode));
     // The card shows, so there is nothing to report.
     QCoreApplication::processEvents();
-    QCOMPARE(fake->messages, QStringList());
+    QCOMPARE(m_fake->messages, QStringList());
 }
 
 int main(int argc, char *argv[])
