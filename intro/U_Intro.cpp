@@ -5,6 +5,8 @@
 
 #include "ui_U_Intro.h"
 
+#include "platform/Placement.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -58,7 +60,11 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     for (const char *line : rulesText)
         lines << QString::fromLatin1(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    setAccessibleDescription(spokenRules(lines));
+    // Read to a screen reader only: the memo keeps its lines as they are.
+    setAccessibleDescription(spokenRules(lines) + QLatin1Char('\n')
+        + tr("Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops "
+             "it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the "
+             "Hint button; F1 shows these rules again; S tells how the game stands."));
 
     QPalette yellow = Panel1->palette();
     yellow.setColor(QPalette::Window, Qt::yellow);
@@ -73,7 +79,7 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     memoFont.setBold(true);
     Memo1->setFont(memoFont);
 
-    ScaleDesigned(96);
+    ScaleToScreen(this, 96);
     setFixedSize(size());
 
     SetDefaultButton(OKBtn);

@@ -91,9 +91,9 @@ void TBitmap::LoadFromResourceName(const QString &name, qreal devicePixelRatio)
     m_image = std::move(image);
 }
 
-void TBitmap::Draw(QPainter &painter, QSize deviceSize) const
+void TBitmap::Draw(QPainter &painter, const QImage &picture, QSize deviceSize)
 {
-    QImage pixels = m_image;
+    QImage pixels = picture;
     if (pixels.size() != deviceSize) {
         // A whole multiple keeps every pixel a crisp block; anything else must blend, or
         // outlines step and borders come out uneven.

@@ -32,10 +32,10 @@ public:
 
     const QImage &Image() const { return m_image; }
 
-    // Draws the picture with its top-left corner at the whole device pixel nearest the painter's
+    // Draws a picture with its top-left corner at the whole device pixel nearest the painter's
     // origin, covering exactly deviceSize device pixels: pixel for pixel when it has that size,
     // each pixel repeated at a whole multiple of it, else smoothly resampled.
-    void Draw(QPainter &painter, QSize deviceSize) const;
+    static void Draw(QPainter &painter, const QImage &picture, QSize deviceSize);
 
     // Test seam: a filter that returns false for a name makes that picture missing.
     using ResourceFilter = std::function<bool(const QString &name)>;

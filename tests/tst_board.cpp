@@ -117,6 +117,7 @@ private slots:
     void layoutAsThePlayerSeesIt()
     {
         TForm1 form;
+        paintWindowInCornerColour(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.SpadeCards[8]->pos(), QPoint(10, 150)); // right below the ace
@@ -128,7 +129,10 @@ private slots:
         QCOMPARE(form.childAt(QPoint(5 + 49, 330)), form.HeartCards[1]);
         QCOMPARE(form.childAt(QPoint(5 + 50, 330)), form.HeartCards[2]);
         const QImage shown = drawn(&form);
-        QCOMPARE(shown.copy(605, 325, 71, 96), picture("H13"));
+        const QImage king = picture("H13");
+        // Its left corners leave heart 12 beneath showing.
+        QCOMPARE(shown.copy(605 + 4, 325, 71 - 4, 96), king.copy(4, 0, 71 - 4, 96));
+        QCOMPARE(shown.copy(605, 325 + 4, 71, 96 - 8), king.copy(0, 4, 71, 96 - 8));
         QCOMPARE(shown.copy(10, 10, 71, 96), picture("S1"));
     }
 
@@ -317,6 +321,17 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         QCOMPARE(rulesShown, 1);
+
+        // F1 shows the same rules again, whenever asked, and that brings no showing of its own.
+        for (int shown = 2; shown <= 3; ++shown) {
+            QTest::keyClick(&form, Qt::Key_F1);
+            QTRY_COMPARE(rulesShown, shown);
+            QTRY_VERIFY(!dialog.isVisible());
+            QTRY_VERIFY(form.isActiveWindow());
+        }
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(rulesShown, 3);
 
         // The close box ends the dialog too, with the cancel result.
         answer.stop();

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
 #include <map>
 
 namespace {
@@ -63,6 +64,25 @@ QImage storeOf(QWidget &form)
 QPoint devicePlace(const QWidget &card, qreal scale)
 {
     return {qRound(card.x() * scale), qRound(card.y() * scale)};
+}
+
+// The squares at a card's corners in device pixels, at a place: there what lies beneath shows
+// (the corners test checks what).
+QList<QRect> cornersOf(QRect card, qreal scale)
+{
+    const int side = qCeil(4 * scale) + 1;
+    return {QRect(card.topLeft(), QSize(side, side)),
+        QRect(card.right() - side + 1, card.top(), side, side),
+        QRect(card.left(), card.bottom() - side + 1, side, side),
+        QRect(card.right() - side + 1, card.bottom() - side + 1, side, side)};
+}
+
+QImage withoutCorners(QImage image, const QList<QRect> &corners)
+{
+    QPainter painter(&image);
+    for (const QRect &corner : corners)
+        painter.fillRect(corner, Qt::black);
+    return image;
 }
 
 } // namespace
@@ -126,6 +146,7 @@ TForm1 &TestHiDpi::formAt(qreal scale)
     if (!form) {
         QScreen *screen = QGuiApplication::screens().value(screenScales.indexOf(scale));
         form = std::make_unique<TForm1>();
+        paintWindowInCornerColour(*form);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the window at %g never showed", scale);
@@ -215,9 +236,12 @@ void TestHiDpi::cardDrawsPictureForItsScale()
         QCOMPARE(drawn.size(), size);
         QCOMPARE(onCard, drawn);
     } else {
-        // Between the sets: blended from the next larger one, never by dropping pixels.
-        QCOMPARE(onCard, drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        QVERIFY(onCard != drawn.scaled(size));
+        // Between the sets: blended from the next larger one, never by dropping pixels. The
+        // corners blend with what lies beneath.
+        const QList<QRect> corners = cornersOf(QRect(QPoint(), size), scale);
+        const QImage blended = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(withoutCorners(onCard, corners), withoutCorners(blended, corners));
+        QVERIFY(withoutCorners(onCard, corners) != withoutCorners(drawn.scaled(size), corners));
     }
 }
 
@@ -230,7 +254,7 @@ void TestHiDpi::windowShowsPicturesAtWholePixels_data()
 
 // What reaches the window's backing store, cards placed by the board: the store equals each
 // card's exact picture laid, in stacking order, on the whole device pixel nearest its place, so a
-// seam, a smeared edge or a shifted card shows.
+// seam, a smeared edge or a shifted card shows. The corners are left out.
 void TestHiDpi::windowShowsPicturesAtWholePixels()
 {
     QFETCH(qreal, scale);
@@ -247,6 +271,7 @@ void TestHiDpi::windowShowsPicturesAtWholePixels()
     QImage laid = shot;
     QPainter painter(&laid);
     int cards = 0;
+    QList<QRect> corners;
     for (QObject *child : form.children()) {
         auto *card = qobject_cast<TCard *>(child);
         if (!card || !card->isVisible())
@@ -254,11 +279,12 @@ void TestHiDpi::windowShowsPicturesAtWholePixels()
         const QImage drawn = committedPicture(card->PictureName(), scale);
         QCOMPARE(drawn.size(), TCardSize::AtScale(scale));
         painter.drawImage(devicePlace(*card, scale), drawn);
+        corners << cornersOf(QRect(devicePlace(*card, scale), drawn.size()), scale);
         ++cards;
     }
     painter.end();
     QCOMPARE(cards, 26);
-    QVERIFY(laid == shot);
+    QVERIFY(withoutCorners(laid, corners) == withoutCorners(shot, corners));
 }
 
 void TestHiDpi::movedCardLeavesNoTrace_data()
@@ -356,7 +382,10 @@ void TestHiDpi::unreadableScaledPictureFallsBackToSingle()
     const QImage shot = pixels(card->grab()).copy(QRect(QPoint(), size));
     // At twice the size each pixel becomes a block of four; between, neighbours blend.
     const auto mode = scale == 2 ? Qt::FastTransformation : Qt::SmoothTransformation;
-    QCOMPARE(shot, committedPicture("H8", 1).scaled(size, Qt::IgnoreAspectRatio, mode));
+    const QList<QRect> corners = cornersOf(QRect(QPoint(), size), scale);
+    QCOMPARE(withoutCorners(shot, corners),
+        withoutCorners(
+            committedPicture("H8", 1).scaled(size, Qt::IgnoreAspectRatio, mode), corners));
     // The card shows, so there is nothing to report.
     QCoreApplication::processEvents();
     QCOMPARE(m_fake->messages, QStringList());
