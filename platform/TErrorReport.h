@@ -8,8 +8,7 @@
 
 // The application's default error report: a failure that escapes one of our handlers is shown
 // in a modal message box once that handler has returned, over whatever window is on top, and
-// the program goes on running. Each distinct failure is shown once per run: a broken picture
-// fails again at every repaint, and a box each time would bury the game.
+// the program goes on running, showing each distinct failure once (TReportThrottle says why).
 class TErrorReport
 {
 public:

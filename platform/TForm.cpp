@@ -114,8 +114,7 @@ int TForm::ShowModal()
 
 void TForm::becameActive()
 {
-    // Only another ordinary form taking the focus makes this one's next activation count; a
-    // modal form it opens does not.
+    // Each other form's next activation counts again.
     for (QWidget *window : QApplication::topLevelWidgets()) {
         auto *form = qobject_cast<TForm *>(window);
         if (form && form != this)
