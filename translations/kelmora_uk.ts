@@ -1,0 +1,364 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>Exception</name>
+    <message>
+        <source>Range check error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource %1 not found</source>
+        <extracomment>An error report; %1 names one of the program&apos;s built-in card pictures.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource %1 is damaged</source>
+        <extracomment>An error report; %1 names one of the program&apos;s built-in card pictures.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
+        <extracomment>An error report for a failure that carries no text of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBoardSpeech</name>
+    <message>
+        <source>%1, with the %2</source>
+        <extracomment>A spade and the heart that rests on it: &quot;Ace of Spades, with the Eight of Hearts&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, on the %2</source>
+        <extracomment>A heart and the spade it rests on: &quot;Eight of Hearts, on the Ace of Spades&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not on a spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 picked up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 put down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already on the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, the %1 holds the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, %1 and %2 make %3, no square</source>
+        <extracomment>A heart and a spade whose values add up to no perfect square: &quot;Seven and one make 8&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCard</name>
+    <message>
+        <source></source>
+        <comment>The cards as a screen reader names them, alone or inside a longer message (&quot;%1 picked up&quot;, &quot;%1, on the %2&quot;). Use the names that card players of your language give French-suited cards, in the form that stands alone; word the longer messages so that the name needs no article or case ending of its own where your language allows.</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <extracomment>A card whose face is not known.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <extracomment>A card lying face down.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hint</source>
+        <extracomment>The button that shows one correct pair by gliding a heart to its spade and back; it is 92 pixels wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelmora %1 · pair each heart with a spade into a perfect square</source>
+        <extracomment>The status bar&apos;s line; %1 is the version number. It must fit the window&apos;s width.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nice job, now can you do it with out hints?</source>
+        <extracomment>The board is full and the player used Hint: praise, and a playful dare to do it again unaided. Keep it warm and light.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You did it! Call Mom and let her know!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TIntroDlg</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Closes the rules dialog; the button is 75 pixels wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag each heart card onto a
+different spade card in such a way
+that the sum of values of each pair
+is a perfect square.  (Squares are
+4,9,16,25, etc. ).</source>
+        <extracomment>The rules, first paragraph. The dialog has no scroll bar: it shows 11 lines of about 34 Latin letters (fewer wide characters), and the three paragraphs with a blank line after each must fill no more. Break the lines where they read best; a longer line wraps and takes one line more.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack has value 11, Queen has
+value 12, and King has value 13.</source>
+        <extracomment>The rules, second paragraph: the values of the face cards (the ace counts 1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How hard can that be?</source>
+        <extracomment>The rules, last paragraph: a light-hearted challenge.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
