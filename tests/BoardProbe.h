@@ -22,6 +22,12 @@ QPoint heartStart(int value);
 // The Hint button's place at 96 dpi (designed as (645, 187) 92 x 31 at 120 dpi).
 inline constexpr QRect HintButtonAt96Dpi {516, 150, 74, 25};
 
+// What the board says once the last heart rests on its spade, in a game without hints and after
+// one.
+inline const QString CompletionText = QStringLiteral("You did it! Call Mom and let her know!");
+inline const QString CompletionAfterHintText
+    = QStringLiteral("Nice job, now can you do it with out hints?");
+
 // The strip of spade s that stays clear of a resting heart: where a player aims at the spade.
 QPoint spadeStrip(const TForm1 &form, int s);
 

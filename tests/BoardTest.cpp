@@ -22,7 +22,7 @@ void BoardTest::cleanup()
 {
     // A failed case must not leave a drag or a cursor behind for the next one.
     TDragManager::Instance().CancelDrag();
-    while (QGuiApplication::overrideCursor())
+    while (!noOverrideCursor())
         QGuiApplication::restoreOverrideCursor();
     m_form.reset();
     m_system.reset();

@@ -9,6 +9,11 @@
 #include "platform/TErrorReport.h"
 #include "platform/TMessageBox.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QWidget>
+
 FakeSystem::FakeSystem()
 {
     TErrorReport::ForgetReported();
@@ -36,4 +41,51 @@ FakeSystem::~FakeSystem()
 void FakeSystem::advance(double seconds)
 {
     nowDays += seconds / SecsPerDay;
+}
+
+ModalAnswerer::ModalAnswerer(std::function<void(QWidget *modal)> answer, int intervalMs)
+    : m_answer(std::move(answer))
+{
+    connect(&m_poll, &QTimer::timeout, this, [this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible())
+            m_answer(modal);
+    });
+    m_poll.start(intervalMs);
+}
+
+PaintCounter::PaintCounter(QObject *watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject *, QEvent *event)
+{
+    paints += event->type() == QEvent::Paint;
+    return false;
+}
+
+QImage picture(const QString &name)
+{
+    QImage image
+        = QImage(QStringLiteral(":/bitmaps/") + name).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+QImage pixels(const QPixmap &pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+QImage drawn(QWidget *widget)
+{
+    return pixels(widget->grab());
+}
+
+bool noOverrideCursor()
+{
+    return QGuiApplication::overrideCursor() == nullptr;
 }

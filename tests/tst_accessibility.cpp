@@ -4,6 +4,7 @@
 // What assistive technology sees: every card by name and role, and the two buttons reachable and
 // pressed from the keyboard alone.
 
+#include "BoardProbe.h"
 #include "TestSupport.h"
 
 #include "cards/UCardComponentV2.h"
@@ -52,17 +53,17 @@ private slots:
     void completionBoxIsReadWithItsText();
 
 private:
-    std::unique_ptr<FakeSystem> fake;
+    std::unique_ptr<FakeSystem> m_fake;
 };
 
 void TestAccessibility::init()
 {
-    fake = std::make_unique<FakeSystem>();
+    m_fake = std::make_unique<FakeSystem>();
 }
 
 void TestAccessibility::cleanup()
 {
-    fake.reset();
+    m_fake.reset();
 }
 
 void TestAccessibility::cardName_data()
@@ -194,9 +195,11 @@ void TestAccessibility::introOkByKeyboard()
     bool okFocused = false;
     bool okAnnouncedFocused = false;
     bool okIsButton = false;
-    // Inside the dialog's own modal loop: wait for it to show, then answer as a player would.
-    QTimer::singleShot(0, &dialog, [&] {
-        okFocused = QTest::qWaitFor([&] { return dialog.OKBtn->hasFocus(); }, 10000);
+    // Once the dialog is up with OK focused, answer as a player would.
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (modal != &dialog || okFocused || !dialog.OKBtn->hasFocus())
+            return;
+        okFocused = true;
         QAccessibleInterface *ok = accessible(dialog.OKBtn);
         okAnnouncedFocused = ok && ok->state().focused;
         okIsButton = ok && ok->role() == QAccessible::Button
@@ -256,8 +259,10 @@ void TestAccessibility::rulesDialogReadsTheRules()
         "How hard can that be?");
 
     bool activeWhileOpen = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        activeWhileOpen = QTest::qWaitFor([&] { return iface->state().active; }, 10000);
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (modal != &dialog || !iface->state().active)
+            return;
+        activeWhileOpen = true;
         dialog.SetModalResult(mrOk);
     });
     QTimer::singleShot(20000, &dialog, [&] { dialog.SetModalResult(mrCancel); });
@@ -273,17 +278,13 @@ void TestAccessibility::completionBoxIsReadWithItsText()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QString text = QStringLiteral("You did it! Call Mom and let her know!");
+    const QString text = CompletionText;
 
     QString caption;
     QAccessible::Role role = QAccessible::NoRole;
     bool textRead = false;
-    QTimer::singleShot(0, &form, [&] {
-        QWidget *box = nullptr;
-        const bool up
-            = QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()); }, 10000);
-        Q_UNUSED(up);
-        if (QAccessibleInterface *iface = box ? accessible(box) : nullptr) {
+    ModalAnswerer answerer([&](QWidget *box) {
+        if (QAccessibleInterface *iface = accessible(box)) {
             caption = iface->text(QAccessible::Name);
             role = iface->role();
             // Screen readers read an alert's labels with it, or else its description.
@@ -295,8 +296,7 @@ void TestAccessibility::completionBoxIsReadWithItsText()
                     textRead = true;
             }
         }
-        if (box)
-            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Return);
     });
     TMessageBox::Show(&form, TApplication::Title(), text);
     QCOMPARE(caption, TApplication::Title());

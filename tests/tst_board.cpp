@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 
 static const int solution[14] = {0, 8, 2, 13, 12, 11, 10, 9, 1, 7, 6, 5, 4, 3};
 
@@ -128,11 +127,9 @@ private slots:
         QCOMPARE(form.childAt(QPoint(675, 420)), form.HeartCards[13]);
         QCOMPARE(form.childAt(QPoint(5 + 49, 330)), form.HeartCards[1]);
         QCOMPARE(form.childAt(QPoint(5 + 50, 330)), form.HeartCards[2]);
-        const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage king = QImage(":/bitmaps/H13").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(605, 325, 71, 96), king);
-        const QImage ace = QImage(":/bitmaps/S1").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(10, 10, 71, 96), ace);
+        const QImage shown = drawn(&form);
+        QCOMPARE(shown.copy(605, 325, 71, 96), picture("H13"));
+        QCOMPARE(shown.copy(10, 10, 71, 96), picture("S1"));
     }
 
     void resetBoardRestoresTheStartButKeepsTheStep()
@@ -283,10 +280,7 @@ private slots:
         int messagesAnswered = 0;
         bool okFocused = false;
         bool centred = false;
-        QTimer answer;
-        answer.setInterval(5);
-        connect(&answer, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
+        ModalAnswerer answer([&](QWidget *modal) {
             if (modal == &dialog && dialog.isActiveWindow()) {
                 ++rulesShown;
                 okFocused = dialog.focusWidget() == dialog.OKBtn;
@@ -299,7 +293,6 @@ private slots:
                 QTest::keyClick(box, Qt::Key_Return);
             }
         });
-        answer.start();
 
         form.show();
         QTRY_COMPARE(rulesShown, 1);
@@ -327,7 +320,10 @@ private slots:
 
         // The close box ends the dialog too, with the cancel result.
         answer.stop();
-        QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+        ModalAnswerer close([&](QWidget *modal) {
+            if (modal == &dialog)
+                dialog.close();
+        });
         QCOMPARE(dialog.ShowModal(), mrCancel);
         QVERIFY(!dialog.isVisible());
         Form1 = nullptr;

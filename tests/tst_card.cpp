@@ -16,35 +16,26 @@ class TestCard : public QObject
     Q_OBJECT
 
 private:
-    static QImage picture(const QString &name)
-    {
-        return QImage(QStringLiteral(":/bitmaps/") + name).convertToFormat(QImage::Format_RGB32);
-    }
-    static QImage drawn(TCard &card)
-    {
-        return card.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    QWidget *parent = nullptr;
-    TCard *card = nullptr;
-    int paints = 0;
+    QWidget *m_parent = nullptr;
+    TCard *m_card = nullptr;
+    int m_paints = 0;
 
 private slots:
     void init()
     {
-        parent = new QWidget;
-        parent->resize(300, 200);
-        card = new TCard(parent);
-        paints = 0;
-        card->OnPaint = [this](QObject *sender) {
-            QCOMPARE(sender, card);
-            ++paints;
+        m_parent = new QWidget;
+        m_parent->resize(300, 200);
+        m_card = new TCard(m_parent);
+        m_paints = 0;
+        m_card->OnPaint = [this](QObject *sender) {
+            QCOMPARE(sender, m_card);
+            ++m_paints;
         };
-        parent->show();
-        QVERIFY(QTest::qWaitForWindowExposed(parent));
-        paints = 0;
+        m_parent->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_parent));
+        m_paints = 0;
     }
-    void cleanup() { delete parent; }
+    void cleanup() { delete m_parent; }
 
     void newCardIsTheAceOfHearts()
     {
@@ -57,7 +48,7 @@ private slots:
         QCOMPARE(fresh.DragMode(), dmManual);
         QCOMPARE(fresh.size(), QSize(71, 96));
         QCOMPARE(fresh.PictureName(), QStringLiteral("H1"));
-        QCOMPARE(drawn(*card), picture("H1"));
+        QCOMPARE(drawn(m_card), picture("H1"));
     }
 
     void valueIsClamped_data()
@@ -76,17 +67,17 @@ private slots:
     {
         QFETCH(int, given);
         QFETCH(int, stored);
-        card->SetValue(given);
-        QCOMPARE(card->Value(), stored);
-        QCOMPARE(paints, 1);
+        m_card->SetValue(given);
+        QCOMPARE(m_card->Value(), stored);
+        QCOMPARE(m_paints, 1);
     }
 
     void valueOutsideEightBitsIsARangeError()
     {
-        card->SetValue(5);
-        QVERIFY_THROWS_EXCEPTION(ERangeError, card->SetValue(256));
-        QVERIFY_THROWS_EXCEPTION(ERangeError, card->SetValue(-1));
-        QCOMPARE(card->Value(), 5);
+        m_card->SetValue(5);
+        QVERIFY_THROWS_EXCEPTION(ERangeError, m_card->SetValue(256));
+        QVERIFY_THROWS_EXCEPTION(ERangeError, m_card->SetValue(-1));
+        QCOMPARE(m_card->Value(), 5);
     }
 
     void setCard_data()
@@ -107,10 +98,10 @@ private slots:
         QFETCH(TCardSuit, suit);
         QFETCH(QString, shown);
         QFETCH(int, expectedPaints);
-        card->SetCard(value, suit);
-        QCOMPARE(card->PictureName(), shown);
-        QCOMPARE(paints, expectedPaints);
-        QCOMPARE(drawn(*card), picture(shown));
+        m_card->SetCard(value, suit);
+        QCOMPARE(m_card->PictureName(), shown);
+        QCOMPARE(m_paints, expectedPaints);
+        QCOMPARE(drawn(m_card), picture(shown));
     }
 
     void everyFaceAndBackIsDrawnPixelForPixel()
@@ -119,101 +110,101 @@ private slots:
         static const char letters[] = "SDCH";
         for (int s = 0; s < 4; ++s) {
             for (int v = 1; v <= 13; ++v) {
-                card->SetCard(v, suits[s]);
+                m_card->SetCard(v, suits[s]);
                 const QString name = QLatin1Char(letters[s]) + QString::number(v);
-                QCOMPARE(card->PictureName(), name);
-                QVERIFY2(drawn(*card) == picture(name), qPrintable(name));
+                QCOMPARE(m_card->PictureName(), name);
+                QVERIFY2(drawn(m_card) == picture(name), qPrintable(name));
             }
         }
         static const char *backs[] = {"STD1", "STD2", "FISHES1", "FISHES2", "BEACH", "LEAVES1",
             "LEAVES2", "ROBOT", "ROSES", "SHELL", "CASTLE", "HAND"};
-        card->SetShowDeck(true);
+        m_card->SetShowDeck(true);
         for (int d = Standard1; d <= Hand; ++d) {
-            card->SetDeckType(TDecks(d));
-            QCOMPARE(card->PictureName(), QString::fromLatin1(backs[d]));
-            QVERIFY2(drawn(*card) == picture(backs[d]), backs[d]);
+            m_card->SetDeckType(TDecks(d));
+            QCOMPARE(m_card->PictureName(), QString::fromLatin1(backs[d]));
+            QVERIFY2(drawn(m_card) == picture(backs[d]), backs[d]);
         }
     }
 
     void backHidesTheFaceUntilSwitchedBack()
     {
-        card->SetCard(12, Spades);
-        card->SetDeckType(Hand);
-        card->SetShowDeck(true);
-        QCOMPARE(drawn(*card), picture("HAND"));
-        card->SetCard(3, Diamonds);
-        QCOMPARE(drawn(*card), picture("HAND"));
-        card->SetShowDeck(false);
-        QCOMPARE(drawn(*card), picture("D3"));
+        m_card->SetCard(12, Spades);
+        m_card->SetDeckType(Hand);
+        m_card->SetShowDeck(true);
+        QCOMPARE(drawn(m_card), picture("HAND"));
+        m_card->SetCard(3, Diamonds);
+        QCOMPARE(drawn(m_card), picture("HAND"));
+        m_card->SetShowDeck(false);
+        QCOMPARE(drawn(m_card), picture("D3"));
     }
 
     void everySetterButRankRepaintsAtOnce()
     {
         // No event loop runs between the setter and the check: the paint is synchronous.
-        card->SetValue(4);
-        QCOMPARE(paints, 1);
-        card->SetSuit(Clubs);
-        QCOMPARE(paints, 2);
-        card->SetDeckType(Roses);
-        QCOMPARE(paints, 3);
-        card->SetShowDeck(true);
-        QCOMPARE(paints, 4);
-        card->SetRank(-42);
-        QCOMPARE(card->Rank(), -42);
-        QCOMPARE(paints, 4);
+        m_card->SetValue(4);
+        QCOMPARE(m_paints, 1);
+        m_card->SetSuit(Clubs);
+        QCOMPARE(m_paints, 2);
+        m_card->SetDeckType(Roses);
+        QCOMPARE(m_paints, 3);
+        m_card->SetShowDeck(true);
+        QCOMPARE(m_paints, 4);
+        m_card->SetRank(-42);
+        QCOMPARE(m_card->Rank(), -42);
+        QCOMPARE(m_paints, 4);
     }
 
     void invisibleCardDrawsNothing()
     {
-        const QImage before = parent->grab(card->geometry()).toImage();
-        paints = 0;
-        card->SetVisible(false);
-        card->SetCard(13, Spades);
-        QCOMPARE(paints, 0);
+        const QImage before = m_parent->grab(m_card->geometry()).toImage();
+        m_paints = 0;
+        m_card->SetVisible(false);
+        m_card->SetCard(13, Spades);
+        QCOMPARE(m_paints, 0);
         QCoreApplication::processEvents();
-        QCOMPARE(paints, 0);
-        const QImage hidden = parent->grab(card->geometry()).toImage();
+        QCOMPARE(m_paints, 0);
+        const QImage hidden = m_parent->grab(m_card->geometry()).toImage();
         QVERIFY(hidden != before);
-        QCOMPARE(hidden.pixelColor(35, 48), parent->palette().color(QPalette::Window));
-        card->SetVisible(true);
-        card->Repaint();
-        QCOMPARE(paints, 1);
-        QCOMPARE(drawn(*card), picture("S13"));
+        QCOMPARE(hidden.pixelColor(35, 48), m_parent->palette().color(QPalette::Window));
+        m_card->SetVisible(true);
+        m_card->Repaint();
+        QCOMPARE(m_paints, 1);
+        QCOMPARE(drawn(m_card), picture("S13"));
     }
 
     void paintRestoresTheCardSize()
     {
-        card->SetBounds(20, 30, 200, 40);
-        QCOMPARE(card->size(), QSize(200, 40));
-        card->Repaint();
-        QCOMPARE(card->geometry(), QRect(20, 30, 71, 96));
+        m_card->SetBounds(20, 30, 200, 40);
+        QCOMPARE(m_card->size(), QSize(200, 40));
+        m_card->Repaint();
+        QCOMPARE(m_card->geometry(), QRect(20, 30, 71, 96));
     }
 
     void missingPictureIsReportedAndNothingIsDrawn()
     {
         FakeSystem system;
-        card->SetShowDeck(true);
-        paints = 0;
-        card->SetDeckType(TDecks(Hand + 1));
-        QCOMPARE(card->PictureName(), QString());
-        QCOMPARE(paints, 0);
+        m_card->SetShowDeck(true);
+        m_paints = 0;
+        m_card->SetDeckType(TDecks(Hand + 1));
+        QCOMPARE(m_card->PictureName(), QString());
+        QCOMPARE(m_paints, 0);
         QTRY_COMPARE(system.messages, QStringList {"Resource  not found"});
         QCOMPARE(system.captions, QStringList {TApplication::Title()});
     }
 
     void cardsStayBelowPushButtons()
     {
-        auto *button = new QPushButton(QStringLiteral("Hint"), parent);
+        auto *button = new QPushButton(QStringLiteral("Hint"), m_parent);
         button->setGeometry(10, 10, 80, 30);
         button->show();
-        auto *later = new TCard(parent);
+        auto *later = new TCard(m_parent);
         later->SetBounds(0, 0, 71, 96);
         later->show();
-        card->BringToFront();
-        const auto order = parent->children();
-        QVERIFY(order.indexOf(card) < order.indexOf(button));
-        QVERIFY(order.indexOf(later) < order.indexOf(card));
-        QCOMPARE(parent->childAt(20, 20), button);
+        m_card->BringToFront();
+        const auto order = m_parent->children();
+        QVERIFY(order.indexOf(m_card) < order.indexOf(button));
+        QVERIFY(order.indexOf(later) < order.indexOf(m_card));
+        QCOMPARE(m_parent->childAt(20, 20), button);
     }
 };
 

@@ -28,11 +28,6 @@ QPoint fromEdges(const TForm1 &form, QPoint p)
         p.x() < 0 ? form.width() + p.x() : p.x(), p.y() < 0 ? form.StatusBar1->y() + p.y() : p.y()};
 }
 
-bool noOverrideCursor()
-{
-    return QGuiApplication::overrideCursor() == nullptr;
-}
-
 Qt::CursorShape overrideShape()
 {
     const QCursor *cursor = QGuiApplication::overrideCursor();
@@ -381,9 +376,8 @@ void TestDrag::completion_data()
 {
     QTest::addColumn<bool>("hintsUsed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no hints") << false << QStringLiteral("You did it! Call Mom and let her know!");
-    QTest::newRow("after a hint") << true
-                                  << QStringLiteral("Nice job, now can you do it with out hints?");
+    QTest::newRow("no hints") << false << CompletionText;
+    QTest::newRow("after a hint") << true << CompletionAfterHintText;
 }
 
 void TestDrag::completion()

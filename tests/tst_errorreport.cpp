@@ -47,8 +47,6 @@ public:
         : m_uncovered(uncovered)
     {
         uncovered->installEventFilter(this);
-        connect(&m_poll, &QTimer::timeout, this, &BoxAnswerer::poll);
-        m_poll.start(5);
     }
 
     QList<Box> boxes;
@@ -78,10 +76,10 @@ protected:
     }
 
 private:
-    void poll()
+    void answer(QWidget *modal)
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
             return;
         Box seen {box->windowTitle(), box->text(), box->icon(), {},
             box->windowHandle() ? box->windowHandle()->transientParent() : nullptr};
@@ -104,23 +102,10 @@ private:
     }
 
     int m_pendingUncover = 0;
-    QTimer m_poll;
     QPointer<QWidget> m_uncovered;
-};
-
-// Counts the paints a widget receives, failed ones included.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
+    ModalAnswerer m_answerer {[this](QWidget *modal) {
+        answer(modal);
+    }};
 };
 
 } // namespace
@@ -130,7 +115,7 @@ class TestErrorReport : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm1> m_form;
 
     // Lets the queued work of the paints and handlers so far run: reports open their boxes then.
     static void settle()
@@ -146,23 +131,23 @@ private:
     // A player's drag of a heart by its visible left edge onto the top of a spade.
     void dragHeartToSpade(int h, int s)
     {
-        TCard *heart = form->HeartCards[h];
-        TCard *spade = form->SpadeCards[s];
+        TCard *heart = m_form->HeartCards[h];
+        TCard *spade = m_form->SpadeCards[s];
         const QPoint grip(10, 10);
         QTest::mousePress(heart, Qt::LeftButton, {}, grip);
         const QPoint onSpade = spade->geometry().topLeft() + QPoint(30, 8);
-        QTest::mouseMove(heart, heart->mapFrom(form.get(), onSpade));
-        QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(form.get(), onSpade));
+        QTest::mouseMove(heart, heart->mapFrom(m_form.get(), onSpade));
+        QTest::mouseRelease(heart, Qt::LeftButton, {}, heart->mapFrom(m_form.get(), onSpade));
     }
 
     void verifyPlayable()
     {
         QVERIFY(!TDragManager::Instance().Dragging());
-        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(noOverrideCursor());
         dragHeartToSpade(2, 2);
-        QCOMPARE(form->PairedHeart[2], 2);
-        QVERIFY(form->HeartPlaced[2]);
-        QCOMPARE(form->HeartCards[2]->pos(), form->SpadeCards[2]->pos() + QPoint(0, 20));
+        QCOMPARE(m_form->PairedHeart[2], 2);
+        QVERIFY(m_form->HeartPlaced[2]);
+        QCOMPARE(m_form->HeartCards[2]->pos(), m_form->SpadeCards[2]->pos() + QPoint(0, 20));
     }
 
 private slots:
@@ -170,10 +155,10 @@ private slots:
     {
         TErrorReport::ForgetReported();
         IntroDlg = nullptr;
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        m_form = std::make_unique<TForm1>();
+        Form1 = m_form.get();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         settle();
     }
 
@@ -183,7 +168,7 @@ private slots:
         TBitmap::SetResourceData({});
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
         Form1 = nullptr;
-        form.reset();
+        m_form.reset();
     }
 
     // The rule alone, with no box: each distinct failure is shown once until reset.
@@ -204,23 +189,22 @@ private slots:
 
     void missingPictureIsReportedOncePerFailure()
     {
-        BoxAnswerer answerer(form.get());
-        PaintCounter h8;
-        form->HeartCards[8]->installEventFilter(&h8);
+        BoxAnswerer answerer(m_form.get());
+        PaintCounter h8(m_form->HeartCards[8]);
 
         // While its box is up, the same failure comes again and again.
         int h8PaintsWhileUp = 0;
         answerer.whileUp = [&] {
             const int before = h8.paints;
             for (int i = 0; i < 3; ++i) {
-                form->repaint();
+                m_form->repaint();
                 settle();
             }
             h8PaintsWhileUp += h8.paints - before;
         };
 
         TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
-        form->update();
+        m_form->update();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, Deadline);
         const BoxAnswerer::Box box = answerer.boxes[0];
         QCOMPARE(box.text, QStringLiteral("Resource H8 not found"));
@@ -242,7 +226,7 @@ private slots:
                 return QByteArrayLiteral("BM\x10\0\0\0 not a bitmap");
             return std::nullopt;
         });
-        form->update();
+        m_form->update();
         QTRY_VERIFY_WITH_TIMEOUT(answerer.uncovered >= 2, Deadline);
         settle();
         const QStringList both {"Resource H8 not found", "Resource S3 is damaged"};
@@ -250,10 +234,10 @@ private slots:
 
         // Nor does anything the player does later, however often it repaints the broken cards.
         for (int i = 0; i < 3; ++i) {
-            QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(800, 300));
-            QTest::keyClick(form.get(), Qt::Key_Space);
-            form->HeartCards[8]->Repaint();
-            form->SpadeCards[3]->Repaint();
+            QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, QPoint(800, 300));
+            QTest::keyClick(m_form.get(), Qt::Key_Space);
+            m_form->HeartCards[8]->Repaint();
+            m_form->SpadeCards[3]->Repaint();
             settle();
         }
         QCOMPARE(answerer.texts(), both);
@@ -267,23 +251,21 @@ private slots:
     void reportOpensOverTheWindowOnTop()
     {
         TIntroDlg dialog;
-        BoxAnswerer answerer(form.get());
-        // Once the rules are up, a card fails to draw on the board beneath them.
-        QTimer fail;
-        connect(&fail, &QTimer::timeout, this, [&] {
-            if (QApplication::activeModalWidget() != &dialog)
+        BoxAnswerer answerer(m_form.get());
+        // Once the rules are up, a card fails to draw on the board beneath them; once its box is
+        // answered, the rules are closed.
+        bool failed = false;
+        ModalAnswerer rules([&](QWidget *modal) {
+            if (modal != &dialog)
                 return;
-            fail.stop();
-            TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
-            form->repaint();
-        });
-        fail.start(5);
-        QTimer close;
-        connect(&close, &QTimer::timeout, this, [&] {
-            if (!answerer.boxes.isEmpty() && QApplication::activeModalWidget() == &dialog)
+            if (!failed) {
+                failed = true;
+                TBitmap::SetResourceFilter([](const QString &name) { return name != "H8"; });
+                m_form->repaint();
+            } else if (!answerer.boxes.isEmpty()) {
                 dialog.close();
+            }
         });
-        close.start(5);
         QTimer::singleShot(Deadline, &dialog, [&] { dialog.close(); });
 
         dialog.ShowModal();
@@ -304,24 +286,25 @@ private slots:
         IntroDlg = &dialog;
         QStringList seen;
         QString covered;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (qobject_cast<QMessageBox *>(window) && window->isVisible() && window != modal)
-                    covered = modal ? modal->objectName() : QStringLiteral("nothing");
-            }
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                if (!seen.contains(box->text()))
-                    seen << box->text();
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            } else if (modal == &dialog) {
-                if (!seen.contains("rules"))
-                    seen << "rules";
-                QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
-            }
-        });
-        answer.start(2);
+        // A box shown is modal, so the only thing that can cover it is another modal window.
+        ModalAnswerer answer(
+            [&](QWidget *modal) {
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<QMessageBox *>(window) && window->isVisible()
+                        && window != modal)
+                        covered = modal->objectName();
+                }
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    if (!seen.contains(box->text()))
+                        seen << box->text();
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                } else if (modal == &dialog) {
+                    if (!seen.contains("rules"))
+                        seen << "rules";
+                    QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
+                }
+            },
+            2);
 
         board.grab();
         board.show();
@@ -330,7 +313,7 @@ private slots:
         QCOMPARE(seen, QStringList({"Resource H8 not found", "rules"}));
         QVERIFY2(covered.isEmpty(), qPrintable("the box was covered by " + covered));
         answer.stop();
-        Form1 = form.get();
+        Form1 = m_form.get();
         IntroDlg = nullptr;
     }
 
@@ -345,9 +328,9 @@ private slots:
     void handlerFailureIsReportedAndPlayGoesOn()
     {
         QFETCH(QString, handler);
-        BoxAnswerer answerer(form.get());
+        BoxAnswerer answerer(m_form.get());
         const std::string what = (handler + QStringLiteral(" failed")).toStdString();
-        TCard *spade = form->SpadeCards[7];
+        TCard *spade = m_form->SpadeCards[7];
 
         if (handler == "OnClick") {
             spade->OnClick = [what](QObject *) {
@@ -363,10 +346,10 @@ private slots:
             spade->OnDragDrop = [what](QObject *, QObject *, int, int) {
                 throw std::runtime_error(what);
             };
-            const QPoint from = form->HeartCards[9]->pos();
+            const QPoint from = m_form->HeartCards[9]->pos();
             dragHeartToSpade(9, 7); // 9 + 7 = 16
-            QCOMPARE(form->PairedHeart[7], 0);
-            QCOMPARE(form->HeartCards[9]->pos(), from);
+            QCOMPARE(m_form->PairedHeart[7], 0);
+            QCOMPARE(m_form->HeartCards[9]->pos(), from);
         }
 
         QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, Deadline);

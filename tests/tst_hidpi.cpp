@@ -12,27 +12,6 @@
 #include <QBackingStore>
 #include <QWindow>
 
-namespace {
-
-QImage picture(const QString &resource)
-{
-    QImage image
-        = QImage(QStringLiteral(":/bitmaps/") + resource).convertToFormat(QImage::Format_RGB32);
-    // Qt reads the "@2x" in a name as a ratio; compare plain pixels.
-    image.setDevicePixelRatio(1.0);
-    return image;
-}
-
-QImage rgb(const QPixmap &pixmap)
-{
-    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-    // Pictures compared as plain pixels: the ratio is checked on its own.
-    image.setDevicePixelRatio(1.0);
-    return image;
-}
-
-} // namespace
-
 class TestHiDpi : public QObject
 {
     Q_OBJECT
@@ -48,24 +27,24 @@ private slots:
     void unreadableDoublePictureFallsBackToSingle();
 
 private:
-    std::unique_ptr<FakeSystem> fake;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FakeSystem> m_fake;
+    std::unique_ptr<TForm1> m_form;
 };
 
 void TestHiDpi::initTestCase()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    fake = std::make_unique<FakeSystem>();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->windowHandle()->devicePixelRatio(), 2.0);
+    m_fake = std::make_unique<FakeSystem>();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(m_form->windowHandle()->devicePixelRatio(), 2.0);
 }
 
 void TestHiDpi::cleanupTestCase()
 {
-    form.reset();
-    fake.reset();
+    m_form.reset();
+    m_fake.reset();
 }
 
 void TestHiDpi::cleanup()
@@ -73,8 +52,8 @@ void TestHiDpi::cleanup()
     TBitmap::SetResourceFilter({});
     TBitmap::SetResourceData({});
     // The tests borrow the first spade; give it back as dealt, even after a failure.
-    form->SpadeCards[1]->SetShowDeck(false);
-    form->SpadeCards[1]->SetCard(1, Spades);
+    m_form->SpadeCards[1]->SetShowDeck(false);
+    m_form->SpadeCards[1]->SetCard(1, Spades);
 }
 
 void TestHiDpi::cardDrawsDoublePicture_data()
@@ -96,7 +75,7 @@ void TestHiDpi::cardDrawsDoublePicture()
     QFETCH(bool, back);
     QFETCH(QString, name);
 
-    TCard *card = form->SpadeCards[1];
+    TCard *card = m_form->SpadeCards[1];
     card->SetCard(value, TCardSuit(suit));
     card->SetShowDeck(back);
     QCOMPARE(card->PictureName(), name);
@@ -110,28 +89,28 @@ void TestHiDpi::cardDrawsDoublePicture()
     QCOMPARE(sharp.size(), QSize(142, 192));
     // Otherwise a single picture blown up would pass as well.
     QVERIFY(sharp != picture(name).scaled(142, 192));
-    QCOMPARE(rgb(shot), sharp);
+    QCOMPARE(pixels(shot), sharp);
 }
 
 // What reaches the window's backing store, cards placed by the board, not a lone grab.
 void TestHiDpi::windowShowsDoublePicture()
 {
-    form->ResetBoard();
-    form->repaint();
-    auto *store = dynamic_cast<QImage *>(form->backingStore()->paintDevice());
+    m_form->ResetBoard();
+    m_form->repaint();
+    auto *store = dynamic_cast<QImage *>(m_form->backingStore()->paintDevice());
     QVERIFY(store);
-    QCOMPARE(store->size(), form->size() * 2);
+    QCOMPARE(store->size(), m_form->size() * 2);
     QImage shot = store->convertToFormat(QImage::Format_RGB32);
     shot.setDevicePixelRatio(1.0);
 
     for (int value : {1, 8, 13}) {
-        const TCard *spade = form->SpadeCards[value];
+        const TCard *spade = m_form->SpadeCards[value];
         QCOMPARE(spade->size(), QSize(71, 96));
         const QRect device(spade->pos() * 2, QSize(142, 192));
         QCOMPARE(shot.copy(device), picture(QStringLiteral("S%1@2x").arg(value)));
     }
     // Heart 13 lies on top of the fan, so all of it shows.
-    const TCard *king = form->HeartCards[13];
+    const TCard *king = m_form->HeartCards[13];
     QCOMPARE(shot.copy(QRect(king->pos() * 2, QSize(142, 192))), picture("H13@2x"));
 }
 
@@ -154,17 +133,17 @@ void TestHiDpi::unreadableDoublePictureFallsBackToSingle()
     } else {
         TBitmap::SetResourceFilter([](const QString &name) { return name != "H8@2x"; });
     }
-    TCard *card = form->SpadeCards[1];
+    TCard *card = m_form->SpadeCards[1];
     card->SetCard(8, Hearts);
 
     const QPixmap shot = card->grab();
     QCOMPARE(card->size(), QSize(71, 96));
     QCOMPARE(shot.size(), QSize(142, 192));
     // Each single-picture pixel covers two by two device pixels.
-    QCOMPARE(rgb(shot), picture("H8").scaled(142, 192));
+    QCOMPARE(pixels(shot), picture("H8").scaled(142, 192));
     // The card shows, so there is nothing to report.
     QCoreApplication::processEvents();
-    QCOMPARE(fake->messages, QStringList());
+    QCOMPARE(m_fake->messages, QStringList());
 }
 
 int main(int argc, char *argv[])

@@ -414,8 +414,7 @@ void TestHint::finishAfterHint()
         }
     }
 
-    QCOMPARE(m_system->messages,
-        QStringList {QStringLiteral("Nice job, now can you do it with out hints?")});
+    QCOMPARE(m_system->messages, QStringList {CompletionAfterHintText});
     QVERIFY(!form.HintsUsed);
     for (int i = 1; i <= 13; ++i)
         QCOMPARE(form.HeartCards[i]->pos(), heartStart(i));
@@ -463,7 +462,7 @@ void TestHint::inputDuringHintWaits()
 
     QTRY_COMPARE(heart->pos(), drop);
     QVERIFY(!TDragManager::Instance().Dragging());
-    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QVERIFY(noOverrideCursor());
     QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
 }
 
@@ -471,31 +470,19 @@ void TestHint::windowLivesDuringHint()
 {
     // Paints asked for and timers due while the hint glides are handled while it glides.
     TForm1 &form = *m_form;
-    int statusPaints = 0, ticks = 0, paintsInHint = 0, ticksInHint = 0;
+    int ticks = 0, paintsInHint = 0, ticksInHint = 0;
     bool asked = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    struct PaintCounter : QObject
-    {
-        int &count;
-        explicit PaintCounter(int &c)
-            : count(c)
-        { }
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(statusPaints);
-    form.StatusBar1->installEventFilter(&counter);
+    PaintCounter status(form.StatusBar1);
     SetSleepHandler([&](unsigned ms) {
         if (!asked) {
             asked = true;
-            statusPaints = 0;
+            status.paints = 0;
             form.StatusBar1->update();
             timer.start(0);
         }
-        paintsInHint = statusPaints;
+        paintsInHint = status.paints;
         ticksInHint = ticks;
         m_system->advance(ms / 1000.0);
     });

@@ -34,16 +34,6 @@ QString focusedName()
                                        : QStringLiteral("<nothing>");
 }
 
-QImage picture(const QString &name)
-{
-    return QImage(QStringLiteral(":/bitmaps/") + name).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage drawn(TCard *card)
-{
-    return card->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // The hearts' stacking as values, so two windows' boards compare.
 QList<int> heartValues(const QList<TCard *> &cards)
 {
@@ -126,7 +116,7 @@ public:
             self->heard << name;
             break;
         case QAccessible::NameChanged: {
-            QString &last = self->lastName[event->object()];
+            QString &last = self->m_lastName[event->object()];
             if (event->object() == self->focus && name != last) {
                 last = name;
                 if (!name.isEmpty())
@@ -144,7 +134,7 @@ public:
     }
 
 private:
-    QHash<QObject *, QString> lastName;
+    QHash<QObject *, QString> m_lastName;
 
     static Listener *s_current;
 };
@@ -321,8 +311,7 @@ void TestKeyboard::focusRingOnlyWithKeyboardFocus()
     QCOMPARE(ringed.copy(8, 8, 55, 80), picture("H13").copy(8, 8, 55, 80));
     QVERIFY(drawn(m_form->HeartCards[12]) == picture("H12"));
     // What the window shows, not only what the card would draw.
-    const QImage window
-        = m_form->grab(king->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage window = pixels(m_form->grab(king->geometry()));
     QCOMPARE(window, ringed);
 
     press({"Tab"});
@@ -423,7 +412,7 @@ void TestKeyboard::carry()
 
     QVERIFY(!drag.Dragging());
     QVERIFY(!form.BoardFocus()->Carried());
-    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QVERIFY(noOverrideCursor());
     QCOMPARE(m_system->beeps, beeps);
     QVERIFY(m_system->messages.isEmpty());
     QCOMPARE(card->pos(), lands);
@@ -521,7 +510,7 @@ void TestKeyboard::carryKeepsTheHeartInHand()
     QCOMPARE(form.PairedHeart[1], 0);
     press({"Space"});
     QVERIFY(!TDragManager::Instance().Dragging()); // Space on a spade picks nothing up
-    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QVERIFY(noOverrideCursor());
     // Another window taking the focus ends it too.
     focusOn(eight);
     press({"Space"});
@@ -549,7 +538,7 @@ void TestKeyboard::windowDestroyedWhileCarrying()
     m_form.reset();
     QCOMPARE(ended, 0);
     QVERIFY(!TDragManager::Instance().Dragging());
-    QTRY_VERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QTRY_VERIFY(noOverrideCursor());
 }
 
 void TestKeyboard::wholeGameByKeys()
@@ -563,7 +552,7 @@ void TestKeyboard::wholeGameByKeys()
             QVERIFY(m_system->messages.isEmpty());
         }
     }
-    QCOMPARE(m_system->messages, QStringList {"You did it! Call Mom and let her know!"});
+    QCOMPARE(m_system->messages, QStringList {CompletionText});
     QCOMPARE(m_system->beeps, 0);
     for (int i = 1; i <= 13; ++i) {
         QCOMPARE(form.HeartCards[i]->pos(), heartStart(i));

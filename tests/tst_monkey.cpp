@@ -26,8 +26,6 @@
 namespace {
 
 constexpr quint32 FixedSeed = 20240613;
-const QString MomMessage = QStringLiteral("You did it! Call Mom and let her know!");
-const QString HintMessage = QStringLiteral("Nice job, now can you do it with out hints?");
 
 QList<quint32> seedsToRun()
 {
@@ -350,7 +348,7 @@ private:
         checkBoard();
         if (TDragManager::Instance().Dragging())
             fail(QStringLiteral("a drag is still running after the gesture ended"));
-        if (QGuiApplication::overrideCursor())
+        if (!noOverrideCursor())
             fail(QStringLiteral("an override cursor is left after the gesture ended"));
     }
 
@@ -453,11 +451,11 @@ private:
     {
         const auto &messages = m_system.messages;
         for (qsizetype i = before; i < messages.size(); ++i) {
-            if (messages[i] != MomMessage && messages[i] != HintMessage) {
+            if (messages[i] != CompletionText && messages[i] != CompletionAfterHintText) {
                 fail(QStringLiteral("unexpected message box: ") + messages[i]);
                 return;
             }
-            if (messages[i] != (hintsBefore ? HintMessage : MomMessage))
+            if (messages[i] != (hintsBefore ? CompletionAfterHintText : CompletionText))
                 fail(QStringLiteral("wrong congratulation after a game %1 hints: %2")
                          .arg(hintsBefore ? "with" : "without", messages[i]));
             if (m_system.captions[i] != TApplication::Title())
@@ -516,38 +514,38 @@ class TestMonkey : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeSystem> system;
-    std::unique_ptr<TForm1> form;
-    QSize designed;
-    long totalEvents = 0;
-    int totalGames = 0;
-    qsizetype seedCount = 1;
+    std::unique_ptr<FakeSystem> m_system;
+    std::unique_ptr<TForm1> m_form;
+    QSize m_designed;
+    long m_totalEvents = 0;
+    int m_totalGames = 0;
+    qsizetype m_seedCount = 1;
 
 private slots:
     void initTestCase()
     {
-        system = std::make_unique<FakeSystem>();
+        m_system = std::make_unique<FakeSystem>();
         IntroDlg = nullptr;
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        designed = form->size();
+        m_form = std::make_unique<TForm1>();
+        Form1 = m_form.get();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_designed = m_form->size();
     }
 
     void cleanupTestCase()
     {
-        qInfo("monkey: %ld events sent, %d games completed in all", totalEvents, totalGames);
+        qInfo("monkey: %ld events sent, %d games completed in all", m_totalEvents, m_totalGames);
         Form1 = nullptr;
-        form.reset();
-        system.reset();
+        m_form.reset();
+        m_system.reset();
     }
 
     void play_data()
     {
         QTest::addColumn<quint32>("seed");
         const QList<quint32> seeds = seedsToRun();
-        seedCount = seeds.size();
+        m_seedCount = seeds.size();
         for (quint32 seed : seeds)
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
@@ -560,21 +558,21 @@ private slots:
         // Printed first, so that even a crash names the run to replay.
         qInfo("monkey: playing seed %u", seed);
         // Every seed starts from a fresh window's state, so that it replays alone.
-        form->resize(designed);
-        form->ResetBoard();
-        form->SlideStep = 4;
+        m_form->resize(m_designed);
+        m_form->ResetBoard();
+        m_form->SlideStep = 4;
         if (QWidget *focus = QApplication::focusWidget())
             focus->clearFocus();
         QCoreApplication::processEvents();
-        system->messages.clear();
-        system->captions.clear();
-        system->beeps = 0;
+        m_system->messages.clear();
+        m_system->captions.clear();
+        m_system->beeps = 0;
 
-        Monkey monkey(form.get(), *system, seed, designed);
-        const long events = eventsPerSeed(seedCount);
+        Monkey monkey(m_form.get(), *m_system, seed, m_designed);
+        const long events = eventsPerSeed(m_seedCount);
         monkey.run(events);
-        totalEvents += monkey.sent;
-        totalGames += monkey.games;
+        m_totalEvents += monkey.sent;
+        m_totalGames += monkey.games;
         if (!monkey.error.isEmpty()) {
             qWarning("monkey: seed %u failed after %ld events: %s\nlast events:\n%s"
                      "replay with KELMORA_MONKEY_SEEDS=%u KELMORA_MONKEY_EVENTS=%ld",
@@ -583,7 +581,7 @@ private slots:
             QFAIL(qPrintable(monkey.error));
         }
         qInfo("monkey: seed %u: %ld events sent, %d games completed, %d beeps", seed, monkey.sent,
-            monkey.games, system->beeps);
+            monkey.games, m_system->beeps);
         if (events >= 5000)
             QVERIFY2(monkey.games >= 3, "random play should complete several games");
     }

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryFile>
-#include <QTimer>
 
 namespace {
 
@@ -60,11 +59,7 @@ int runChild(int argc, char *argv[])
     TIntroDlg dialog;
     Form1 = &form;
     IntroDlg = &dialog;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
+    ModalAnswerer answer([&](QWidget *modal) {
         if (modal == &dialog) {
             if (!out.contains("rules"))
                 out += describe("main", &form) + describe("rules", &dialog);
@@ -75,7 +70,6 @@ int runChild(int argc, char *argv[])
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         }
     });
-    answer.start(5);
 
     form.show();
     if (!QTest::qWaitFor([&] { return out.contains("rules"); }, Deadline)

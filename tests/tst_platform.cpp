@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -243,10 +242,8 @@ private slots:
         // The box runs its own modal loop: look at it and answer it from inside that loop.
         QString title, text;
         QList<QMessageBox::StandardButton> buttons;
-        QTimer answer;
-        answer.setInterval(5);
-        connect(&answer, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ModalAnswerer answer([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return;
             title = box->windowTitle();
@@ -255,7 +252,6 @@ private slots:
                 buttons << box->standardButton(button);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        answer.start();
         TErrorReport::Report(QStringLiteral("Resource X1 not found"));
         QTRY_COMPARE(text, QStringLiteral("Resource X1 not found"));
         QCOMPARE(title, TApplication::Title());
