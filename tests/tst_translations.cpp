@@ -42,8 +42,6 @@ const QString Rules = QStringLiteral("Drag each heart card onto a\n"
                                      "value 12, and King has value 13.\n"
                                      "\n"
                                      "How hard can that be?\n");
-const QString Mom = QStringLiteral("You did it! Call Mom and let her know!");
-const QString WithOutHints = QStringLiteral("Nice job, now can you do it with out hints?");
 const QString Credit
     = QStringLiteral("Kelmora %1 · pair each heart with a spade into a perfect square");
 
@@ -227,8 +225,8 @@ void TestTranslations::everyTextTranslated()
     // Both completion texts, as the box shows them.
     const QStringList done = completionTexts();
     QCOMPARE(done.size(), 2);
-    QVERIFY(done[0] != Mom);
-    QVERIFY(done[1] != WithOutHints);
+    QVERIFY(done[0] != CompletionText);
+    QVERIFY(done[1] != CompletionAfterHintText);
     QVERIFY(done[0] != done[1]);
     for (const QString &text : done)
         QCOMPARE(undrawable(text, QGuiApplication::font()), QString());
@@ -284,7 +282,7 @@ void TestTranslations::englishUnchanged()
     QVERIFY(showsEveryLine(intro.Memo1));
     QCOMPARE(intro.Memo1->toPlainText(), Rules);
     QCOMPARE(intro.OKBtn->text(), "OK");
-    QCOMPARE(completionTexts(), (QStringList {Mom, WithOutHints}));
+    QCOMPARE(completionTexts(), (QStringList {CompletionText, CompletionAfterHintText}));
     QCOMPARE(m_form->HintBtn->text(), "Hint");
     QCOMPARE(m_form->StatusBar1->findChild<QLabel *>()->text(), Credit.arg(PROJECT_VERSION));
     QCOMPARE(TBoardSpeech::PickedUp(m_form->HeartCards[8]), "Eight of Hearts picked up");
