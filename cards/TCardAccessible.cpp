@@ -15,7 +15,7 @@ static QAccessibleInterface *cardFactory(const QString &className, QObject *obje
 }
 
 TCardAccessible::TCardAccessible(TCard *card)
-    : QAccessibleWidget(card, QAccessible::Graphic)
+    : QAccessibleWidget(card, QAccessible::ListItem)
 { }
 
 TCard *TCardAccessible::card() const

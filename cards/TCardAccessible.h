@@ -8,8 +8,9 @@
 class TCard;
 
 // What assistive technology learns about a card: its face in words ("Eight of Hearts") or
-// "Card back", as a graphic. A card is a picture the player drags or drops onto; it has no
-// action of its own to press or select, so a button or list-item role would promise one.
+// "Card back", as one item of the rows on the board. Orca 43 speaks a list item by its name
+// alone, where a graphic is "image" and a label "label"; a table cell would leave the braille
+// line empty. The item has no action of its own: cards are carried by the keys of the board.
 class TCardAccessible : public QAccessibleWidget
 {
 public:

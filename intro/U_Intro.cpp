@@ -65,7 +65,11 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     for (const char *paragraph : rulesText)
         lines << tr(paragraph).split(QLatin1Char('\n')) << QString();
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-    setAccessibleDescription(spokenRules(lines));
+    // Read to a screen reader only: the memo keeps its lines as they are.
+    setAccessibleDescription(spokenRules(lines) + QLatin1Char('\n')
+        + tr("Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops "
+             "it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the "
+             "Hint button; F1 shows these rules again; S tells how the game stands."));
 
     QPalette yellow = Panel1->palette();
     yellow.setColor(QPalette::Window, Qt::yellow);

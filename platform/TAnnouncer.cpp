@@ -4,6 +4,22 @@
 #include "platform/TAnnouncer.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+
+namespace {
+
+// The message's text for assistive technology only: in its one pixel a label would draw a dot of
+// the text's first letter.
+class UnseenLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override { }
+};
+
+} // namespace
 
 static QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
 {
@@ -14,6 +30,7 @@ static QAccessibleInterface *announcerFactory(const QString &className, QObject 
 
 TAnnouncer::TAnnouncer(QWidget *window)
     : QWidget(window)
+    , m_label(new UnseenLabel(this))
 {
     static const bool installed = [] {
         QAccessible::installFactory(announcerFactory);
@@ -24,12 +41,18 @@ TAnnouncer::TAnnouncer(QWidget *window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
+    m_label->setGeometry(0, 0, 1, 1);
     hide();
+}
+
+QString TAnnouncer::Text() const
+{
+    return m_label->text();
 }
 
 void TAnnouncer::Announce(const QString &text)
 {
-    setAccessibleName(text);
+    m_label->setText(text);
     hide();
     show();
 }

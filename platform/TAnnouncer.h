@@ -5,9 +5,13 @@
 
 #include <QWidget>
 
+class QLabel;
+
 // A short message for assistive technology, as a screen reader's notification: an invisible
 // child of a window that shows itself anew with each message. Qt before 6.8 has no announcement
-// event, and a screen reader reads a notification that appears.
+// event, and a screen reader reads a notification that appears. The text is a label inside it:
+// Orca 43 speaks a notification's own name, but puts only the labels it holds on the braille
+// display.
 class TAnnouncer : public QWidget
 {
     Q_OBJECT
@@ -16,5 +20,8 @@ public:
     explicit TAnnouncer(QWidget *window);
 
     void Announce(const QString &text);
-    QString Text() const { return accessibleName(); }
+    QString Text() const;
+
+private:
+    QLabel *m_label;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/TErrorReport.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -106,6 +107,16 @@ Rebuild heldInput(const QObject *receiver, const QEvent *event)
     };
 }
 
+// A screen reader hears keys through Qt's accessibility bridge, which looks only at the window
+// system's own key events: it asks the screen reader about each one and sends back those it
+// does not take, no longer spontaneous. Those are then held like any input, while the screen
+// reader's own commands reach it now.
+bool forScreenReader(const QEvent *event)
+{
+    return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && event->spontaneous() && QAccessible::isActive();
+}
+
 class InputHold : public QObject
 {
 public:
@@ -161,6 +172,8 @@ protected:
             event->accept();
             return true;
         }
+        if (forScreenReader(event))
+            return false;
         Rebuild rebuild = heldInput(receiver, event);
         if (!rebuild)
             return false;

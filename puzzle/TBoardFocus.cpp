@@ -5,9 +5,9 @@
 
 #include "cards/UCardComponentV2.h"
 #include "platform/TDragManager.h"
-#include "puzzle/U_Kelmora.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <cstdlib>
 
 TBoardFocus::TBoardFocus(TForm1 &form)
@@ -28,6 +28,11 @@ TBoardFocus::TBoardFocus(TForm1 &form)
     m_current = form.SpadeCards[1];
     m_current->setFocusPolicy(Qt::TabFocus);
     m_speech.UpdateNames();
+    connect(&form, &TForm1::DropHandled, this, &TBoardFocus::dropHandled);
+    connect(&form, &TForm1::HintStarting, this,
+        [this](int h, int s) { m_speech.Announce(m_speech.HintStarting(h, s)); });
+    auto *state = new QShortcut(QKeySequence(StateKey), &form);
+    connect(state, &QShortcut::activated, this, [this] { m_speech.Announce(m_speech.State()); });
 }
 
 QList<TCard *> TBoardFocus::row(int r) const
@@ -106,51 +111,84 @@ static QPoint centreOf(const QWidget *widget)
 
 void TBoardFocus::pickUp()
 {
-    if (m_current->Suit() != Hearts || TDragManager::Instance().Dragging())
+    if (TDragManager::Instance().Dragging())
         return;
-    m_carried = m_current;
-    TDragManager::Instance().BeginKeyboardDrag(m_current);
-    if (Carried())
-        m_speech.Announce(TBoardSpeech::PickedUp(m_current));
+    TCard *heart = m_current;
+    if (m_current->Suit() == Spades) {
+        const int h = m_form.PairedHeart[m_current->Value()];
+        if (!h) {
+            m_speech.Announce(TBoardSpeech::NothingInHand(m_current));
+            return;
+        }
+        heart = m_form.HeartCards[h];
+    }
+    m_carried = heart;
+    TDragManager &drag = TDragManager::Instance();
+    drag.BeginKeyboardDrag(heart);
+    if (heart != m_current)
+        drag.MoveTarget(m_current, centreOf(m_current));
+    if (Carried()) {
+        m_speech.UpdateNames(heart);
+        m_speech.Announce(TBoardSpeech::PickedUp(heart));
+    }
 }
 
 void TBoardFocus::drop(QWidget *target, QPoint at)
 {
     TCard *heart = Carried();
     TDragManager &drag = TDragManager::Instance();
+    auto *card = qobject_cast<TCard *>(target);
+    if (card && card->Suit() == Hearts) {
+        // The pointer would put it down loose, half hidden under the fan or on a resting heart;
+        // by keys only the spades and the fan take it.
+        m_speech.Announce(TBoardSpeech::OnlyOnSpades(heart));
+        return;
+    }
     if (drag.Over() != target)
         drag.MoveTarget(target, at);
-    const QPoint before = heart->pos();
-    const TAssignment pairedBefore = m_form.PairedHeart;
+    m_keyDrop.reset();
     m_dropping = true;
     drag.DropOnTarget();
     m_dropping = false;
     m_carried = nullptr;
-    auto *card = qobject_cast<TCard *>(target);
-    const bool moved = heart->pos() != before || !(m_form.PairedHeart == pairedBefore);
-    if (!moved && card && card->Suit() == Spades) {
-        // Refused: everything stays as it was, the focus on the spade that said no.
-        m_speech.Announce(m_speech.Refused(heart, card));
+    if (!m_keyDrop) {
+        m_speech.UpdateNames();
+        return;
+    }
+    const TDropResult result = *m_keyDrop;
+    if (result.Refused()) {
+        // Still in hand, the focus on the spade that said no.
+        m_carried = heart;
+        drag.BeginKeyboardDrag(heart);
+        drag.MoveTarget(m_current, centreOf(m_current));
+        m_speech.UpdateNames(Carried());
+        m_speech.Announce(m_speech.Dropped(result, true));
         return;
     }
     // The focus follows the heart to where it now lies, and the heart's name says where that
-    // is. The card that had the focus hears of its own new name only once it is left, so that
-    // one drop is spoken once.
-    if (m_current != heart) {
-        focusCard(heart);
-        m_speech.UpdateNames();
-    } else {
-        m_speech.UpdateNames();
-        m_speech.Announce(TBoardSpeech::PutDown(heart));
+    // is; the message then says what the drop did.
+    m_speech.UpdateNames(nullptr, m_current);
+    focusCard(heart);
+    m_speech.UpdateNames();
+    m_speech.Announce(result.kind == TDropResult::Completed ? m_speech.NewDeal(heart)
+                                                            : m_speech.Dropped(result, true));
+}
+
+void TBoardFocus::dropHandled(const TDropResult &result)
+{
+    if (m_dropping) {
+        m_keyDrop = result;
+        return;
     }
+    m_speech.UpdateNames();
+    m_speech.Announce(result.kind == TDropResult::Completed ? m_speech.NewDeal(m_current)
+                                                            : m_speech.Dropped(result, false));
 }
 
 void TBoardFocus::dragEnded(TCard *heart, QObject *target)
 {
-    if (m_dropping) {
-        m_speech.UpdateNames(m_current);
+    if (m_dropping)
         return;
-    }
     m_speech.UpdateNames();
     if (heart == m_carried && !target)
         m_speech.Announce(TBoardSpeech::NotMoved(heart));
@@ -161,8 +199,11 @@ bool TBoardFocus::keyPressed(QKeyEvent *event)
 {
     TCard *carried = Carried();
     // The heart stays in hand until it is dropped or the carry is cancelled.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        if (carried)
+            m_speech.Announce(TBoardSpeech::DropFirst(carried));
         return carried != nullptr;
+    }
     if (event->modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (event->key()) {

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,13 @@ void TForm1::FormCreate(QObject *)
     OnActivate = [this](QObject *Sender) {
         FormActivate(Sender);
     };
+    // The rules again, whenever the player asks.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] {
+        TErrorReport::Guard([] {
+            if (IntroDlg)
+                IntroDlg->ShowModal();
+        });
+    });
     connect(HintBtn, &QPushButton::clicked, this,
         [this] { TErrorReport::Guard([this] { HintBtnClick(HintBtn); }); });
 
@@ -210,16 +218,37 @@ void TForm1::FormDragOver(QObject *, QObject *, int, int, TDragState, bool &Acce
     Accept = true;
 }
 
+int TForm1::PairsDone() const
+{
+    int placed = 0;
+    for (int i = 1; i <= 13; ++i)
+        placed += HeartPlaced[i] ? 1 : 0;
+    return placed;
+}
+
 void TForm1::FormDragDrop(QObject *Sender, QObject *Source, int X, int Y)
+{
+    if (const std::optional<TDropResult> result = dropHeart(Sender, Source, X, Y))
+        emit DropHandled(*result);
+}
+
+std::optional<TDropResult> TForm1::dropHeart(QObject *Sender, QObject *Source, int X, int Y)
 {
     auto *h = qobject_cast<TCard *>(Source);
     if (!h)
-        return;
+        return std::nullopt;
     const int v = h->Value();
+    TDropResult result;
+    result.heart = v;
+    for (int t = 1; t <= 13 && !result.from; ++t) {
+        if (PairedHeart[t] == v)
+            result.from = t;
+    }
 
     auto *target = qobject_cast<TCard *>(Sender);
     if (target && target->Suit() == Spades) {
         const int s = target->Value();
+        result.spade = s;
         if (PairedHeart[s] == 0 && IsPerfectSquare(v + s)) {
             h->SetBounds(target->Left(), target->Top() + 20, h->Width(), h->Height());
             h->BringToFront();
@@ -234,10 +263,9 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, int X, int Y)
             HeartPlaced[v] = true;
             PairedHeart[s] = v;
 
-            int placed = 0;
-            for (int i = 1; i <= 13; ++i)
-                placed += HeartPlaced[i] ? 1 : 0;
-            if (placed == 13) {
+            result.kind = result.from ? TDropResult::MovedBetweenSpades : TDropResult::Rested;
+            result.done = PairsDone();
+            if (result.done == 13) {
                 TMessageBox::Show(this, TApplication::Title(),
                     HintsUsed
                         //: The board is full and the player used Hint: praise, and a playful
@@ -247,11 +275,17 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, int X, int Y)
                         //: congratulation (the proud player should tell their mother).
                         : tr("You did it! Call Mom and let her know!"));
                 ResetBoard();
+                result.kind = TDropResult::Completed;
             }
         } else {
             MessageBeep(MB_OK);
+            result.holder = PairedHeart[s];
+            result.kind = result.holder == v ? TDropResult::AlreadyThere
+                : result.holder              ? TDropResult::SpadeTaken
+                                             : TDropResult::NoSquare;
+            result.done = PairsDone();
         }
-        return;
+        return result;
     }
 
     if (Sender == this || target) {
@@ -271,7 +305,11 @@ void TForm1::FormDragDrop(QObject *Sender, QObject *Source, int X, int Y)
                 break;
             }
         }
+        result.kind = TDropResult::Loose;
+        result.done = PairsDone();
+        return result;
     }
+    return std::nullopt;
 }
 
 void TForm1::HintBtnClick(QObject *Sender)
@@ -283,6 +321,7 @@ void TForm1::HintBtnClick(QObject *Sender)
     const TStayResponsive responsive;
     for (int s = 1; s <= 13; ++s) {
         if (PairedHeart[s] == 0 && !HeartPlaced[SolutionHeart[s]]) {
+            emit HintStarting(SolutionHeart[s], s);
             AnimateHint(SolutionHeart[s], s);
             HintsUsed = true;
             return;
@@ -290,6 +329,7 @@ void TForm1::HintBtnClick(QObject *Sender)
     }
     for (int s = 1; s <= 13; ++s) {
         if (PairedHeart[s] == 0) {
+            emit HintStarting(SolutionHeart[s], s);
             AnimateHint(SolutionHeart[s], s);
             HintsUsed = true;
             return;

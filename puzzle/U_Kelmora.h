@@ -7,8 +7,10 @@
 #include "platform/TForm.h"
 #include "platform/TFramePacer.h"
 
+#include <QMetaType>
 #include <QPoint>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -23,6 +25,29 @@ class TForm1;
 template<typename T> using TValueArray = CheckedArray<T, 1, 13>;
 // Entry s: the value of the heart assigned to spade s, or 0.
 using TAssignment = TValueArray<qint32>;
+
+// What one drop did, as the window reports it once it is done.
+struct TDropResult
+{
+    enum Kind {
+        Rested, // on a free spade, from the fan or lying loose
+        MovedBetweenSpades,
+        NoSquare, // refused: the sum is no perfect square
+        SpadeTaken, // refused: another heart rests there
+        AlreadyThere, // refused: the heart rests on that spade already
+        Loose, // put down off the spades
+        Completed, // the last heart rested; the box was shown and the cards dealt again
+    };
+    Kind kind = Loose;
+    int heart = 0;
+    int spade = 0; // the spade dropped on, or 0
+    int from = 0; // the spade the heart rested on before, or 0
+    int holder = 0; // for SpadeTaken: the heart on the spade
+    int done = 0; // hearts resting on spades afterwards
+
+    bool Refused() const { return kind == NoSquare || kind == SpadeTaken || kind == AlreadyThere; }
+};
+Q_DECLARE_METATYPE(TDropResult)
 
 // The puzzle window: thirteen spades, thirteen hearts, and the rule that every heart must rest on
 // a spade so that each pair adds up to a perfect square.
@@ -67,17 +92,28 @@ public:
     void AnimateHint(int h, int s);
     void SlideCardTo(TCard *card, QPoint P);
 
+    // The hearts resting on spades.
+    int PairsDone() const;
+
     // How many times SolvePairs ran since the window was made.
     long SolvePairsCalls() const { return m_solveCalls; }
 
     // Keyboard play on the board.
     TBoardFocus *BoardFocus() const { return m_boardFocus; }
 
+signals:
+    // Once for every drop FormDragDrop handled, mouse or keys, after it is done.
+    void DropHandled(const TDropResult &result);
+    // A hint is about to glide heart h to spade s.
+    void HintStarting(int h, int s);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void alignStatusBar();
+    // FormDragDrop's rules; what they did, or nothing for a drop they ignore.
+    std::optional<TDropResult> dropHeart(QObject *Sender, QObject *Source, int X, int Y);
 
     std::unique_ptr<Ui::TForm1> m_ui;
     QLabel *m_credit = nullptr;

@@ -9,11 +9,13 @@
 
 #include "cards/UCardComponentV2.h"
 #include "intro/U_Intro.h"
+#include "platform/TAnnouncer.h"
 #include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -51,6 +53,7 @@ private slots:
     void puzzleWindowIsAnActiveFrame();
     void rulesDialogReadsTheRules();
     void completionBoxIsReadWithItsText();
+    void messageIsHeardNotSeen();
 
 private:
     std::unique_ptr<FakeSystem> m_fake;
@@ -97,7 +100,7 @@ void TestAccessibility::cardName()
     QVERIFY(iface);
     QVERIFY(iface->isValid());
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QCOMPARE(iface->role(), QAccessible::ListItem);
     QCOMPARE(iface->object(), &card);
 }
 
@@ -143,7 +146,7 @@ void TestAccessibility::boardCardsAreChildrenOfTheWindow()
         }
     }
     // On the board a card's name goes on to say where it lies.
-    QCOMPARE(names.count(QStringLiteral("Ace of Spades, empty")), 1);
+    QCOMPARE(names.count(QStringLiteral("Ace of Spades, free")), 1);
     QCOMPARE(names.count(QStringLiteral("Eight of Hearts, not on a spade")), 1);
     QCOMPARE(names.count(QStringLiteral("King of Hearts, not on a spade")), 1);
     names.removeDuplicates();
@@ -256,7 +259,10 @@ void TestAccessibility::rulesDialogReadsTheRules()
         "Drag each heart card onto a different spade card in such a way that the sum of values of "
         "each pair is a perfect square. (Squares are 4,9,16,25, etc. ).\n"
         "Jack has value 11, Queen has value 12, and King has value 13.\n"
-        "How hard can that be?");
+        "How hard can that be?\n"
+        "Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops it; "
+        "Backspace puts it back in the fan; Escape changes your mind; Tab goes to the Hint "
+        "button; F1 shows these rules again; S tells how the game stands.");
 
     bool activeWhileOpen = false;
     ModalAnswerer answerer([&](QWidget *modal) {
@@ -302,6 +308,39 @@ void TestAccessibility::completionBoxIsReadWithItsText()
     QCOMPARE(caption, TApplication::Title());
     QVERIFY(role == QAccessible::AlertMessage || role == QAccessible::Dialog);
     QVERIFY(textRead);
+}
+
+void TestAccessibility::messageIsHeardNotSeen()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *announcer = new TAnnouncer(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = window.grab().toImage();
+
+    announcer->Announce(QStringLiteral("Refused, 7 and 1 make 8, no square"));
+    // A notification that holds its text as a label: Orca speaks the one and shows the other
+    // on the braille line.
+    QAccessibleInterface *iface = accessible(announcer);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QVERIFY(!iface->state().invisible);
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->role(), QAccessible::StaticText);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name),
+        QStringLiteral("Refused, 7 and 1 make 8, no square"));
+    QCOMPARE(window.grab().toImage(), before);
+    // Nor at any size: in its one pixel on screen a drawn text leaves a dot.
+    auto *label = announcer->findChild<QLabel *>();
+    QVERIFY(label);
+    label->resize(300, 40);
+    QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    label->render(&drawn, {}, {}, QWidget::DrawChildren);
+    QImage clear(drawn.size(), drawn.format());
+    clear.fill(Qt::transparent);
+    QCOMPARE(drawn, clear);
 }
 
 KELMORA_TEST_MAIN(TestAccessibility)

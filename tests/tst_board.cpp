@@ -318,6 +318,17 @@ private slots:
             QCoreApplication::processEvents();
         QCOMPARE(rulesShown, 1);
 
+        // F1 shows the same rules again, whenever asked, and that brings no showing of its own.
+        for (int shown = 2; shown <= 3; ++shown) {
+            QTest::keyClick(&form, Qt::Key_F1);
+            QTRY_COMPARE(rulesShown, shown);
+            QTRY_VERIFY(!dialog.isVisible());
+            QTRY_VERIFY(form.isActiveWindow());
+        }
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(rulesShown, 3);
+
         // The close box ends the dialog too, with the cancel result.
         answer.stop();
         ModalAnswerer close([&](QWidget *modal) {

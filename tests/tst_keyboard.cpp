@@ -75,12 +75,13 @@ TCard *cardNamed(const TForm1 &form, const QString &name)
 }
 
 enum Ending { DropOnCard, PutDown, Cancel };
+enum { NoDrop = -1 };
 
 // What a screen reader makes of Qt's accessibility events, as Orca 43 means to: a focus event
 // reads the focused object's name; a change of name is read only for the object in focus, and
 // only if it differs from the last one read for that object (Qt 6.4 hands Orca the object rather
 // than the new name, so Orca in fact stays silent there); a notification that appears is read
-// with its role.
+// as its role and the labels in it.
 class Listener
 {
 public:
@@ -125,8 +126,15 @@ public:
             break;
         }
         case QAccessible::ObjectShow:
-            if (iface->role() == QAccessible::Notification)
-                self->heard << QStringLiteral("notification ") + name;
+            // Its role, then the labels it holds.
+            if (iface->role() == QAccessible::Notification) {
+                QStringList texts;
+                for (int i = 0; i < iface->childCount(); ++i) {
+                    if (iface->child(i)->role() == QAccessible::StaticText)
+                        texts << iface->child(i)->text(QAccessible::Name);
+                }
+                self->heard << QStringLiteral("notification ") + texts.join(' ');
+            }
             break;
         default:
             break;
@@ -176,6 +184,8 @@ private:
 
 void TestKeyboard::init()
 {
+    // Lists in the words are joined as English joins them.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     BoardTest::init();
     if (QTest::currentTestFailed())
         return;
@@ -339,40 +349,67 @@ void TestKeyboard::carry_data()
     QTest::addColumn<QPoint>("lands"); // where the heart ends, its top-left corner
     QTest::addColumn<int>("beeps");
     QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<int>("result"); // what the window reported for the keys' drop, or NoDrop
+    QTest::addColumn<int>("mouseResult"); // and for the mouse twin's
 
     const QList<QPoint> none;
     const QList<QPoint> eightOnOne {{8, 1}};
+    const int rested = TDropResult::Rested, moved = TDropResult::MovedBetweenSpades,
+              noSquare = TDropResult::NoSquare, taken = TDropResult::SpadeTaken,
+              already = TDropResult::AlreadyThere, loose = TDropResult::Loose;
     QTest::newRow("8 on spade 1") << none << 8 << int(DropOnCard) << "S1"
-                                  << "Space" << QPoint(10, 30) << 0 << "H8";
-    QTest::newRow("8 on spade 1 by Enter") << none << 8 << int(DropOnCard) << "S1"
-                                           << "Return" << QPoint(10, 30) << 0 << "H8";
-    QTest::newRow("7 on spade 1 is no square") << none << 7 << int(DropOnCard) << "S1"
-                                               << "Space" << heartStart(7) << 1 << "S1";
+                                  << "Space" << QPoint(10, 30) << 0 << "H8" << rested << rested;
+    QTest::newRow("8 on spade 1 by Enter")
+        << none << 8 << int(DropOnCard) << "S1"
+        << "Return" << QPoint(10, 30) << 0 << "H8" << rested << rested;
+    QTest::newRow("7 on spade 1 is no square, still in hand")
+        << none << 7 << int(DropOnCard) << "S1"
+        << "Space" << heartStart(7) << 1 << "S1" << noSquare << noSquare;
     QTest::newRow("2 on spade 2") << none << 2 << int(DropOnCard) << "S2"
-                                  << "Enter" << QPoint(91, 30) << 0 << "H2";
-    QTest::newRow("3 on spade 1 taken by 8") << eightOnOne << 3 << int(DropOnCard) << "S1"
-                                             << "Space" << heartStart(3) << 1 << "S1";
-    QTest::newRow("8 on its own spade") << eightOnOne << 8 << int(DropOnCard) << "S1"
-                                        << "Space" << QPoint(10, 30) << 1 << "S1";
+                                  << "Enter" << QPoint(91, 30) << 0 << "H2" << rested << rested;
+    QTest::newRow("3 on spade 1 taken by 8, still in hand")
+        << eightOnOne << 3 << int(DropOnCard) << "S1"
+        << "Space" << heartStart(3) << 1 << "S1" << taken << taken;
+    QTest::newRow("8 on its own spade, still in hand")
+        << eightOnOne << 8 << int(DropOnCard) << "S1"
+        << "Space" << QPoint(10, 30) << 1 << "S1" << already << already;
     QTest::newRow("1 from spade 3 to spade 8")
         << QList<QPoint> {{1, 3}} << 1 << int(DropOnCard) << "S8"
-        << "Space" << QPoint(10, 170) << 0 << "H1";
-    QTest::newRow("2 onto 8 resting on spade 1") << eightOnOne << 2 << int(DropOnCard) << "H8"
-                                                 << "Space" << QPoint(45, 78) << 0 << "H2";
-    QTest::newRow("5 onto heart 1 in the fan") << none << 5 << int(DropOnCard) << "H1"
-                                               << "Space" << QPoint(40, 373) << 0 << "H5";
-    QTest::newRow("8 on itself on spade 1") << eightOnOne << 8 << int(DropOnCard) << "H8"
-                                            << "Space" << QPoint(45, 78) << 0 << "H8";
-    QTest::newRow("13 on itself in the fan") << none << 13 << int(DropOnCard) << "H13"
-                                             << "Return" << QPoint(640, 373) << 0 << "H13";
-    QTest::newRow("8 put down from spade 1") << eightOnOne << 8 << int(PutDown) << "S5"
-                                             << "Backspace" << heartStart(8) << 0 << "H8";
-    QTest::newRow("5 put down from the fan") << none << 5 << int(PutDown) << "S1"
-                                             << "Delete" << heartStart(5) << 0 << "H5";
-    QTest::newRow("3 carried over spade 1 and cancelled") << eightOnOne << 3 << int(Cancel) << "S1"
-                                                          << "Escape" << heartStart(3) << 0 << "S1";
-    QTest::newRow("8 from spade 1 cancelled") << eightOnOne << 8 << int(Cancel) << "S13"
-                                              << "Escape" << QPoint(10, 30) << 0 << "S13";
+        << "Space" << QPoint(10, 170) << 0 << "H1" << moved << moved;
+    // By keys a heart goes on a spade or back to the fan; the pointer puts it down loose.
+    QTest::newRow("2 onto 8 resting on spade 1")
+        << eightOnOne << 2 << int(DropOnCard) << "H8"
+        << "Space" << heartStart(2) << 0 << "H8" << int(NoDrop) << loose;
+    QTest::newRow("5 onto heart 1 in the fan")
+        << none << 5 << int(DropOnCard) << "H1"
+        << "Space" << heartStart(5) << 0 << "H1" << int(NoDrop) << loose;
+    QTest::newRow("8 on itself on spade 1")
+        << eightOnOne << 8 << int(DropOnCard) << "H8"
+        << "Space" << QPoint(10, 30) << 0 << "H8" << int(NoDrop) << loose;
+    QTest::newRow("13 on itself in the fan")
+        << none << 13 << int(DropOnCard) << "H13"
+        << "Return" << heartStart(13) << 0 << "H13" << int(NoDrop) << loose;
+    QTest::newRow("8 put down from spade 1")
+        << eightOnOne << 8 << int(PutDown) << "S5"
+        << "Backspace" << heartStart(8) << 0 << "H8" << loose << loose;
+    QTest::newRow("5 put down from the fan")
+        << none << 5 << int(PutDown) << "S1"
+        << "Delete" << heartStart(5) << 0 << "H5" << loose << loose;
+    QTest::newRow("3 carried over spade 1 and cancelled")
+        << eightOnOne << 3 << int(Cancel) << "S1"
+        << "Escape" << heartStart(3) << 0 << "S1" << int(NoDrop) << int(NoDrop);
+    QTest::newRow("8 from spade 1 cancelled")
+        << eightOnOne << 8 << int(Cancel) << "S13"
+        << "Escape" << QPoint(10, 30) << 0 << "S13" << int(NoDrop) << int(NoDrop);
+}
+
+// The kind of each result the window reported.
+static QList<int> reported(const QSignalSpy &spy)
+{
+    QList<int> kinds;
+    for (const QList<QVariant> &args : spy)
+        kinds << int(args.at(0).value<TDropResult>().kind);
+    return kinds;
 }
 
 void TestKeyboard::carry()
@@ -385,6 +422,8 @@ void TestKeyboard::carry()
     QFETCH(QPoint, lands);
     QFETCH(int, beeps);
     QFETCH(QString, focusAfter);
+    QFETCH(int, result);
+    QFETCH(int, mouseResult);
 
     TForm1 &form = *m_form;
     for (QPoint pair : setup) {
@@ -408,8 +447,18 @@ void TestKeyboard::carry()
     focusOn(cardNamed(form, target));
     QCOMPARE(drag.Over(), cardNamed(form, target));
     QCOMPARE(card->pos(), before.hearts[heart - 1]);
+    QSignalSpy drops(&form, &TForm1::DropHandled);
     press({keys});
 
+    QCOMPARE(reported(drops), result == NoDrop ? QList<int>() : QList<int> {result});
+    const bool held = ending == DropOnCard && (beeps > 0 || result == NoDrop);
+    if (held) {
+        // Refused: still in hand, over the card that said no, until the player says otherwise.
+        QCOMPARE(form.BoardFocus()->Carried(), card);
+        QCOMPARE(drag.Over(), cardNamed(form, target));
+        QVERIFY(compareBoards(snapshot(form), before).isEmpty());
+        press({"Escape"});
+    }
     QVERIFY(!drag.Dragging());
     QVERIFY(!form.BoardFocus()->Carried());
     QVERIFY(noOverrideCursor());
@@ -419,7 +468,7 @@ void TestKeyboard::carry()
     QCOMPARE(focusedName(), focusAfter);
     const QString error = boardRuleBroken(form);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    if (beeps > 0 || ending == Cancel)
+    if (beeps > 0 || ending == Cancel || result == NoDrop)
         QVERIFY(compareBoards(snapshot(form), before).isEmpty());
 
     // The mouse twin: the same drop by a pointer, in a window of its own.
@@ -438,6 +487,7 @@ void TestKeyboard::carry()
         to = spadeStrip(twin, twinTarget->Value()); // the strip a resting heart leaves uncovered
     else
         QCOMPARE(topAt(&twin, to), twinTarget);
+    QSignalSpy twinDrops(&twin, &TForm1::DropHandled);
     // Moves and release through the window: a point of the heart's own corner would read as
     // "no position given" to QTest.
     QTest::mousePress(twinHeart, Qt::LeftButton, {}, twinHeart->mapFrom(&twin, from));
@@ -446,8 +496,11 @@ void TestKeyboard::carry()
         QTest::keyClick(&twin, Qt::Key_Escape);
     QTest::mouseRelease(&twin, Qt::LeftButton, {}, to);
     QCOMPARE(m_system->beeps, 2 * beeps);
-    const QString differs = compareBoards(snapshot(form), snapshot(twin));
-    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    QCOMPARE(reported(twinDrops), mouseResult == NoDrop ? QList<int>() : QList<int> {mouseResult});
+    if (result == mouseResult) {
+        const QString differs = compareBoards(snapshot(form), snapshot(twin));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
 }
 
 void TestKeyboard::targetsAreAskedAsThePointerWould()
@@ -594,6 +647,26 @@ void TestKeyboard::mouseDragTakesNoKeys()
     QCOMPARE(m_system->beeps, 0);
 }
 
+// The state key's words for a board with only the Eight of Hearts on the Ace of Spades.
+static QString stateWithEightOnOne()
+{
+    QStringList spades, hearts;
+    static const char *const values[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
+        "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+    for (int v = 1; v <= 13; ++v) {
+        if (v != 1)
+            spades << QStringLiteral("%1 of Spades").arg(values[v - 1]);
+        if (v != 8)
+            hearts << QStringLiteral("%1 of Hearts").arg(values[v - 1]);
+    }
+    const auto list = [](QStringList l) {
+        const QString last = l.takeLast();
+        return l.join(", ") + ", and " + last;
+    };
+    return QStringLiteral("notification 1 of 13 pairs done; free: %1; not on a spade: %2")
+        .arg(list(spades), list(hearts));
+}
+
 void TestKeyboard::spoken_data()
 {
     // Steps: a card's picture name moves the focus there by keys; anything else is a key.
@@ -603,45 +676,96 @@ void TestKeyboard::spoken_data()
 
     const QStringList eightOnOne {"H8", "Space", "S1", "Space"};
     QTest::newRow("Tab to the board")
-        << QStringList() << Keys {"Tab"} << QStringList {"Ace of Spades, empty"};
+        << QStringList() << Keys {"Tab"} << QStringList {"Ace of Spades, free"};
     QTest::newRow("along the hearts")
         << QStringList {"H1"} << Keys {"Right", "End"}
         << QStringList {"Two of Hearts, not on a spade", "King of Hearts, not on a spade"};
     QTest::newRow("pick up") << QStringList {"H8"} << Keys {"Space"}
                              << QStringList {"notification Eight of Hearts picked up"};
-    QTest::newRow("carried over the spades")
+    QTest::newRow("carried over the spades, each saying whether it takes the heart")
         << QStringList {"H8"} << Keys {"Space", "Up", "Up", "Home"}
-        << QStringList {"notification Eight of Hearts picked up", "Queen of Spades, empty",
-               "Five of Spades, empty", "Ace of Spades, empty"};
-    QTest::newRow("accepted, said once") << QStringList {"H8", "Space", "S1"} << Keys {"Space"}
-                                         << QStringList {"Eight of Hearts, on the Ace of Spades"};
+        << QStringList {"notification Eight of Hearts picked up",
+               "Queen of Spades, free, 8 and 12 make 20, no square",
+               "Five of Spades, free, 8 and 5 make 13, no square",
+               "Ace of Spades, free, 8 and 1 make 9, fits"};
+    QTest::newRow("carried over a spade that holds another heart")
+        << (eightOnOne + QStringList {"H3", "Space", "S2"}) << Keys {"Left"}
+        << QStringList {"Ace of Spades, with the Eight of Hearts, taken"};
+    QTest::newRow("accepted: the heart where it lies, then the drop with the count")
+        << QStringList {"H8", "Space", "S1"} << Keys {"Space"}
+        << QStringList {"Eight of Hearts, on the Ace of Spades",
+               "notification Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"};
+    QTest::newRow("moved between spades")
+        << QStringList {"H1", "Space", "S3", "Space", "Space", "S8"} << Keys {"Space"}
+        << QStringList {"Ace of Hearts, on the Eight of Spades",
+               "notification Ace of Hearts moved from the Three of Spades to the Eight of Spades, "
+               "1 "
+               "and 8 make 9, 1 of 13"};
     QTest::newRow("where the cards now lie")
         << eightOnOne << Keys {"Up", "Up", "Down", "Down"}
-        << QStringList {"Eight of Spades, empty", "Ace of Spades, with the Eight of Hearts",
-               "Eight of Spades, empty", "Eight of Hearts, on the Ace of Spades"};
-    QTest::newRow("refused, no square") << QStringList {"H7", "Space",
-        "S1"} << Keys {"Space"} << QStringList {"notification Refused, 7 and 1 make 8, no square"};
+        << QStringList {"Eight of Spades, free", "Ace of Spades, with the Eight of Hearts",
+               "Eight of Spades, free", "Eight of Hearts, on the Ace of Spades"};
+    QTest::newRow("refused, no square, still in hand")
+        << QStringList {"H7", "Space", "S1"} << Keys {"Space"}
+        << QStringList {"notification Refused, 7 and 1 make 8, no square; still holding the Seven "
+                        "of Hearts"};
     QTest::newRow("refused, spade taken")
         << (eightOnOne + QStringList {"H3", "Space", "S1"}) << Keys {"Space"}
-        << QStringList {"notification Refused, the Ace of Spades holds the Eight of Hearts"};
+        << QStringList {"notification Refused, the Ace of Spades holds the Eight of Hearts; still "
+                        "holding the Three of Hearts"};
     QTest::newRow("refused, on it already")
         << (eightOnOne + QStringList {"Space", "S1"}) << Keys {"Space"}
-        << QStringList {"notification Eight of Hearts is already on the Ace of Spades"};
-    QTest::newRow("a refusal is not read again")
-        << QStringList {"H7", "Space", "S1", "Space"} << Keys {"Right", "Left"}
-        << QStringList {"Two of Spades, empty", "Ace of Spades, empty"};
+        << QStringList {
+               "notification Eight of Hearts is already on the Ace of Spades; still holding it"};
+    QTest::newRow("after a refusal the carry goes on")
+        << QStringList {"H7", "Space", "S1", "Space"} << Keys {"Right", "Space"}
+        << QStringList {"Two of Spades, free, 7 and 2 make 9, fits",
+               "Seven of Hearts, on the Two of Spades",
+               "notification Seven of Hearts on the Two of Spades, 7 and 2 make 9, 1 of 13"};
     QTest::newRow("the same words twice are heard twice")
-        << QStringList {"H7", "Space", "S1", "Space", "H7", "Space", "S1"} << Keys {"Space"}
-        << QStringList {"notification Refused, 7 and 1 make 8, no square"};
-    QTest::newRow("put down from a spade")
+        << QStringList {"H7", "Space", "S1", "Space"} << Keys {"Space"}
+        << QStringList {"notification Refused, 7 and 1 make 8, no square; still holding the Seven "
+                        "of Hearts"};
+    QTest::newRow("back in the fan from a spade")
         << (eightOnOne + QStringList {"Space", "S5"}) << Keys {"Backspace"}
-        << QStringList {"Eight of Hearts, not on a spade"};
-    QTest::newRow("put down in hand") << QStringList {"H5", "Space"} << Keys {"Delete"}
-                                      << QStringList {"notification Five of Hearts put down"};
-    QTest::newRow("dropped loose on a heart") << QStringList {"H5", "Space", "H1"} << Keys {"Space"}
-                                              << QStringList {"Five of Hearts, not on a spade"};
+        << QStringList {"Eight of Hearts, not on a spade",
+               "notification Eight of Hearts back in the fan, 0 of 13"};
+    QTest::newRow("back in the fan in hand")
+        << QStringList {"H5", "Space"} << Keys {"Delete"}
+        << QStringList {"notification Five of Hearts back in the fan, 0 of 13"};
+    QTest::newRow("dropped on a heart")
+        << QStringList {"H5", "Space", "H1"} << Keys {"Space"}
+        << QStringList {"notification Refused, a heart goes on a spade, or back in the fan with "
+                        "Backspace; still holding the Five of Hearts"};
     QTest::newRow("cancelled") << QStringList {"H3", "Space", "S1"} << Keys {"Escape"}
-                               << QStringList {"notification Three of Hearts not moved"};
+                               << QStringList {"Ace of Spades, free",
+                                      "notification Three of Hearts not moved"};
+    QTest::newRow("Space on a spade picks up the heart on it")
+        << (eightOnOne + QStringList {"S1"}) << Keys {"Space"}
+        << QStringList {"notification Eight of Hearts picked up"};
+    QTest::newRow("Space on a free spade with nothing in hand")
+        << QStringList {"S2"} << Keys {"Space"}
+        << QStringList {"notification Nothing in hand: pick up a heart with Space, then drop it "
+                        "on the Two of Spades"};
+    QTest::newRow("Tab while carrying")
+        << QStringList {"H8", "Space"} << Keys {"Tab"}
+        << QStringList {"notification Still holding the Eight of Hearts: drop it with Space, or "
+                        "press Escape, before leaving the board"};
+    QTest::newRow("the state key")
+        << eightOnOne << Keys {"S"} << QStringList {stateWithEightOnOne()};
+    QTest::newRow("the state key on the Hint button")
+        << eightOnOne << Keys {"Shift+Tab", "S"} << QStringList {"Hint", stateWithEightOnOne()};
+    QTest::newRow("the hint told")
+        << QStringList() << Keys {"Space"}
+        << QStringList {"notification Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 "
+                        "make 9"};
+    QTest::newRow("the hint of a heart on another spade")
+        << QStringList {"H7", "Space", "S2", "Space", "H6", "Space", "S3", "Space", "H5", "Space",
+               "S4", "Space", "H4", "Space", "S5", "Space", "H3", "Space", "S6", "Space", "H9",
+               "Space", "S7", "Space", "H8", "Space", "S8", "Space", "Shift+Tab"}
+        << Keys {"Space"}
+        << QStringList {"notification Hint: the Eight of Hearts, now on the Eight of Spades, goes "
+                        "on the Ace of Spades, 8 and 1 make 9"};
 }
 
 void TestKeyboard::spoken()
@@ -666,10 +790,16 @@ void TestKeyboard::namesFollowMouseDrops()
 {
     Listener listener;
     press({"Tab"});
-    QCOMPARE(listener.heard, QStringList {"Ace of Spades, empty"});
+    QCOMPARE(listener.heard, QStringList {"Ace of Spades, free"});
     place(8, 1);
     QCOMPARE(listener.heard,
-        QStringList({"Ace of Spades, empty", "Ace of Spades, with the Eight of Hearts"}));
+        QStringList({"Ace of Spades, free", "Ace of Spades, with the Eight of Hearts",
+            "notification Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"}));
+    // Refused by the mouse: the drag is over, and nothing is still in hand.
+    listener.heard.clear();
+    const QPoint from = visiblePoint(m_form.get(), m_form->HeartCards[7]);
+    dragHeart(m_form->HeartCards[7], from, spadeStrip(*m_form, 3), Grab);
+    QCOMPARE(listener.heard, QStringList {"notification Refused, 7 and 3 make 10, no square"});
     // Every card's name follows the board, focused or not.
     QCOMPARE(m_form->HeartCards[8]->accessibleName(), "Eight of Hearts, on the Ace of Spades");
     QCOMPARE(QAccessible::queryAccessibleInterface(m_form->HeartCards[8])->text(QAccessible::Name),

@@ -346,9 +346,11 @@ private:
         QCoreApplication::processEvents();
         checkMessages(messagesBefore, m_form->HintsUsed);
         checkBoard();
-        if (TDragManager::Instance().Dragging())
+        // Space on a spade that holds a heart picks it up by keys, and the keys go on carrying it.
+        const TDragManager &drag = TDragManager::Instance();
+        if (drag.Dragging() && !drag.KeyboardDrag())
             fail(QStringLiteral("a drag is still running after the gesture ended"));
-        if (!noOverrideCursor())
+        if (!noOverrideCursor() && !drag.KeyboardDrag())
             fail(QStringLiteral("an override cursor is left after the gesture ended"));
     }
 

@@ -28,7 +28,7 @@ start_orca()
     E2E_PIDS+=($!)
     ORCA_LOG=$E2E_WORK/orca.log
     # Debian's own Python: it has the bindings Orca needs, whatever python3 PATH finds first.
-    /usr/bin/python3 "$E2E_SRC/tests/e2e/orca_logged.py" -d speech -d braille \
+    /usr/bin/python3 "$E2E_SRC/tests/e2e/orca_logged.py" -d speech -e braille \
         --debug-file="$ORCA_LOG" --replace >"$E2E_WORK/orca.out" 2>&1 &
     E2E_PIDS+=($!)
     poll 60 "Orca to start" grep -qs 'ORCA: Starting registry' "$ORCA_LOG"

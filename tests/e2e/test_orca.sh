@@ -2,16 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Kelmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The whole game by keys alone with the screen reader Orca running, steered by what it says:
-# the rules read when the game starts, the window and its Hint button, every card reached,
-# a heart picked up, a drop refused with the beep, a heart put back and a carry cancelled, every
-# drop accepted, and the congratulation.
+# The whole game by keys alone with the screen reader Orca running, steered by what it says and
+# what it shows on the braille line: the rules read when the game starts, the window and its
+# Hint button, the hint told as it starts and Orca's own keys answered while it glides, every
+# card reached, a heart picked up, a drop refused with the beep and the heart still in hand, a
+# heart put back and a carry cancelled, the state key, F1, every drop accepted with the count,
+# the congratulation and the new deal.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca.sh"
 
 RULES="Drag each heart card onto a different spade card in such a way that the sum of values of\
  each pair is a perfect square. (Squares are 4,9,16,25, etc. ). Jack has value 11, Queen has\
  value 12, and King has value 13. How hard can that be?"
+# The keys, told after the rules to a screen reader only.
+KEYS="Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops it;\
+ Backspace puts it back in the fan; Escape changes your mind; Tab goes to the Hint button; F1\
+ shows these rules again; S tells how the game stands."
 
 # The arrow keys lead over three rows: spades ace to seven, spades eight to king, and the
 # hearts in value order.
@@ -32,7 +38,7 @@ place_of()
 FOCUS=
 
 # Orca's echo of the keys the test presses.
-ECHO='space|return|enter|tab|left shift|backspace|escape'
+ECHO='space|return|enter|tab|left shift|backspace|escape|s|f1'
 # What Orca said last since the mark, leaving out that echo.
 last_said() { said_since_mark | grep -v -x -E "$ECHO" | tail -n 1; }
 # is_card NAME TEXT: TEXT is about card NAME: its name, then what Orca adds (where it lies,
@@ -88,6 +94,16 @@ press()
     orca_mark
 }
 
+# told TEXT: how Orca speaks a message of the game: its role, then the text.
+told() { printf 'notification.\n%s.' "$1"; }
+# brailled TEXT: Orca has shown TEXT on the braille line, as the whole line.
+brailled() { grep -qF " - BRAILLE LINE:  '$1'" "$ORCA_LOG"; }
+expect_brailled()
+{
+    poll 10 "\"$1\" on the braille line" brailled "$1"
+    ok "braille line: \"$1\""
+}
+
 # expect TEXT WHAT: Orca's words (SAID) for WHAT were TEXT.
 expect()
 {
@@ -99,7 +115,8 @@ e2e_start "$@"
 start_orca
 orca_mark
 start_game
-expect_said 60 "the title, the rules and the OK button" "Kelmora dialog $RULES" "OK push button."
+expect_said 60 "the title, the rules, the keys and the OK button" "Kelmora dialog $RULES $KEYS" \
+    "OK push button."
 poll 30 "the main window" find_main
 poll 30 "the rules dialog" has_dialog
 
@@ -107,75 +124,114 @@ xdotool key Return
 expect_said 20 "the puzzle window and its Hint button" "Kelmora frame." "Hint push button."
 no_dialog || fail "the rules dialog is still up"
 
+# The hint is told as it starts, well before its glide of several seconds ends; Orca's own
+# where-am-I (keypad Enter) is answered during the glide, while the Tab pressed with it waits
+# for the glide to end.
+orca_mark
+xdotool key space
+await_orca 2 "tell the hint as it starts" said_in_order "notification." \
+    "Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 make 9."
+ok "the hint told as it starts"
+expect_brailled "Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 make 9"
+orca_mark
+xdotool key KP_Enter Tab
+await_orca 2 "answer where-am-I during the glide" said_in_order "Hint push button."
+said_in_order "Ace of Spades, free." && fail "the Tab was not held back during the glide"
+ok "where-am-I answered during the glide"
+expect_card 30 "$(spade 1)"
+expect "Ace of Spades, free." "the Tab after the glide"
+
 # Tab and Shift+Tab pass between the Hint button and the board.
 orca_mark
-xdotool key Tab
-expect_card 20 "$(spade 1)"
-expect "Ace of Spades, empty image." "Tab to the board"
 xdotool key shift+Tab
 expect_said 20 "the Hint button again" "Hint push button."
 xdotool key Tab
 expect_card 20 "$(spade 1)"
+expect "Ace of Spades, free." "Tab to the board"
 
-# A refused drop: seven and one make no square. The beep rings and the heart stays in the fan.
+# A refused drop: seven and one make no square. The beep rings and the heart stays in hand.
 go_to "$(heart 7)"
-expect "Seven of Hearts, not on a spade image." "a heart reached"
+expect "Seven of Hearts, not on a spade." "a heart reached"
 press space "the pick-up"
-expect "notification Seven of Hearts picked up." "the heart picked up"
+expect "$(told "Seven of Hearts picked up")" "the heart picked up"
+expect_brailled "Seven of Hearts picked up"
 go_to "$(spade 1)"
-expect "Ace of Spades, empty image." "carried to a spade"
+expect "Ace of Spades, free, 7 and 1 make 8, no square." "carried to a spade that will not take it"
 bells=$(bell_count)
 press space "the refused drop"
-expect "notification Refused, 7 and 1 make 8, no square." "the drop refused"
+expect "$(told "Refused, 7 and 1 make 8, no square; still holding the Seven of Hearts")" \
+    "the drop refused"
+expect_brailled "Refused, 7 and 1 make 8, no square; still holding the Seven of Hearts"
 poll 10 "the beep of the refused drop" eval '[ "$(bell_count)" -gt "$bells" ]'
+go_to "$(spade 2)"
+expect "Two of Spades, free, 7 and 2 make 9, fits." "still in hand, a spade that takes it"
+press Escape "the cancel"
+expect "$(told "Seven of Hearts not moved")" "the carry cancelled"
 go_to "$(heart 7)"
-expect "Seven of Hearts, not on a spade image." "the refused heart"
+expect "Seven of Hearts, not on a spade." "the refused heart"
 
 # Put back in the fan by Backspace, and a carry cancelled by Escape.
 go_to "$(heart 8)"
 press space "the pick-up"
 go_to "$(spade 1)"
 press space "the drop"
-expect "Eight of Hearts, on the Ace of Spades image." "the drop accepted"
+expect "Eight of Hearts, on the Ace of Spades.
+$(told "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13")" "the drop accepted"
+expect_brailled "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"
 FOCUS=$(heart 8)
+press s "the state key"
+[[ $SAID == "notification."$'\n'"1 of 13 pairs done; free: Two of Spades, "* ]] ||
+    fail "Orca said \"$SAID\" for the state key"
+ok "the state key: Orca said \"$SAID\""
 press space "the pick-up from the spade"
-expect "notification Eight of Hearts picked up." "picked up from the spade"
+expect "$(told "Eight of Hearts picked up")" "picked up from the spade"
 press BackSpace "the put-down"
-expect "notification Eight of Hearts put down." "put back in the fan"
+expect "$(told "Eight of Hearts back in the fan, 0 of 13")" "put back in the fan"
 go_to "$(spade 1)"
-expect "Ace of Spades, empty image." "the spade left empty"
+expect "Ace of Spades, free." "the spade left free"
 go_to "$(heart 8)"
-expect "Eight of Hearts, not on a spade image." "the heart back in the fan"
+expect "Eight of Hearts, not on a spade." "the heart back in the fan"
 press space "the pick-up"
 press Escape "the cancel"
-expect "notification Eight of Hearts not moved." "the carry cancelled"
+expect "$(told "Eight of Hearts not moved")" "the carry cancelled"
+
+# F1 brings the rules back, with the keys; closed, the focus is where it was.
+orca_mark
+xdotool key F1
+expect_said 20 "the rules again, with the keys" "Kelmora dialog $RULES $KEYS" "OK push button."
+xdotool key Return
+expect_card 20 "$(heart 8)"
 
 # Every heart onto its spade, the focus going with each; the last drop completes the board.
 for ((s = 1; s <= 13; s++)); do
     h=${SOLUTION[s]}
     go_to "$(heart "$h")"
     press space "the pick-up of the $(heart "$h")"
-    expect "notification $(heart "$h") picked up." "the $(heart "$h") picked up"
+    expect "$(told "$(heart "$h") picked up")" "the $(heart "$h") picked up"
     go_to "$(spade "$s")"
     [ "$s" = 13 ] && break
     bells=$(bell_count)
     press space "the drop of the $(heart "$h") on the $(spade "$s")"
-    expect "$(heart "$h"), on the $(spade "$s") image." "the drop accepted"
+    expect "$(heart "$h"), on the $(spade "$s").
+$(told "$(heart "$h") on the $(spade "$s"), $h and $s make $((h + s)), $s of 13")" \
+        "the drop accepted"
     [ "$(bell_count)" = "$bells" ] || fail "the accepted drop beeped"
     FOCUS=$(heart "$h")
     if [ "$s" = 1 ]; then
         go_to "$(spade 1)"
-        expect "Ace of Spades, with the Eight of Hearts image." "a spade that holds a heart"
+        expect "Ace of Spades, with the Eight of Hearts." "a spade that holds a heart"
     fi
 done
 orca_mark
 xdotool key space
-expect_said 60 "the congratulation" "alert Kelmora." "You did it! Call Mom and let her know!" \
+expect_said 60 "the congratulation" "alert Kelmora." "Nice job, now can you do it with out hints?" \
     "OK push button."
 has_dialog || fail "no completion box is up"
-# Closed, the box gives the focus back to the last heart, dealt afresh into the fan.
+# Closed, the box gives the focus back to the last heart, dealt afresh into the fan, and the
+# new deal is told.
 orca_mark
 xdotool key Return
-expect_said 20 "the puzzle window again, dealt afresh" "Kelmora frame." \
-    "Three of Hearts, not on a spade image."
+expect_said 20 "the new deal" "notification." \
+    "New deal; the focus is on the Three of Hearts, not on a spade."
+expect_brailled "New deal; the focus is on the Three of Hearts, not on a spade"
 no_dialog || fail "the completion box is still up"
