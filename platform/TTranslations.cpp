@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -15,6 +16,9 @@ struct Installed
 {
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
+    // The locale before a translation set its own, so that lists and numbers read in the
+    // language of the sentence around them ("Pik-Ass, Pik-Zwei und Pik-Drei").
+    std::optional<QLocale> locale;
 };
 
 Installed &installed()
@@ -79,6 +83,8 @@ QString TTranslations::Install(const QStringList &languages)
         }
         QCoreApplication::installTranslator(own.get());
         installed().own = std::move(own);
+        installed().locale = QLocale();
+        QLocale::setDefault(QLocale(code));
         QGuiApplication::setLayoutDirection(readsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         return code;
     }
@@ -92,6 +98,10 @@ void TTranslations::Remove()
             QCoreApplication::removeTranslator(translator->get());
             translator->reset();
         }
+    }
+    if (installed().locale) {
+        QLocale::setDefault(*installed().locale);
+        installed().locale.reset();
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }

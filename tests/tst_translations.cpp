@@ -104,6 +104,8 @@ private slots:
     void chosenFromEnvironment();
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void pluralForms_data();
+    void pluralForms();
     void englishUnchanged_data();
     void englishUnchanged();
 
@@ -254,6 +256,31 @@ void TestTranslations::everyTextTranslated()
     QVERIFY(ERangeError().Message() != QLatin1String("Range check error"));
     QVERIFY(EResNotFound("S1").Message().contains(QLatin1String("S1")));
     QVERIFY(EResNotFound("S1").Message() != QLatin1String("Resource S1 not found"));
+}
+
+void TestTranslations::pluralForms_data()
+{
+    everyTextTranslated_data();
+}
+
+// Each language's own plural rule picks a form for every count: none may be missing (Qt would
+// fall back to English) or lose the number. Counts that differ in some language's rule: 0, 1,
+// 2, 5, 11, 13 (Slavic, Arabic and Baltic rules split these).
+void TestTranslations::pluralForms()
+{
+    QFETCH(QString, code);
+    QCOMPARE(TTranslations::Install({code}), code);
+    if (unfinished(code))
+        QSKIP("This translation is not finished yet");
+    const char *source = "%n of 13 pairs done; free: %1; not on a spade: %2";
+    for (int n : {0, 1, 2, 3, 5, 11, 13}) {
+        const QString text = QCoreApplication::translate("TBoardSpeech", source, "", n);
+        QVERIFY2(!text.startsWith(QString::number(n) + QLatin1String(" of 13")), qPrintable(text));
+        if (n != 1)
+            QVERIFY2(text.contains(QString::number(n)), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("%1")) && text.contains(QLatin1String("%2")),
+            qPrintable(text));
+    }
 }
 
 void TestTranslations::englishUnchanged_data()

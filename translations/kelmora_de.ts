@@ -47,10 +47,6 @@
         <translation>%1, darauf %2</translation>
     </message>
     <message>
-        <source>%1, empty</source>
-        <translation>%1, frei</translation>
-    </message>
-    <message>
         <source>%1, on the %2</source>
         <extracomment>A heart and the spade it rests on: &quot;Eight of Hearts, on the Ace of Spades&quot;</extracomment>
         <translation>%1, auf %2</translation>
@@ -62,10 +58,6 @@
     <message>
         <source>%1 picked up</source>
         <translation>%1 aufgenommen</translation>
-    </message>
-    <message>
-        <source>%1 put down</source>
-        <translation>%1 abgelegt</translation>
     </message>
     <message>
         <source>%1 not moved</source>
@@ -83,6 +75,113 @@
         <source>Refused, %1 and %2 make %3, no square</source>
         <extracomment>A heart and a spade whose values add up to no perfect square: &quot;Seven and one make 8&quot;</extracomment>
         <translation>Abgelehnt, %1 und %2 ergibt %3, keine Quadratzahl</translation>
+    </message>
+    <message>
+        <source>%1, with the %2, taken</source>
+        <extracomment>A spade that cannot take the heart in hand, as another rests on it</extracomment>
+        <translation>%1, darauf %2, besetzt</translation>
+    </message>
+    <message>
+        <source>%1, free</source>
+        <extracomment>A spade no heart rests on</extracomment>
+        <translation>%1, frei</translation>
+    </message>
+    <message>
+        <source>%1, free, %2 and %3 make %4, fits</source>
+        <extracomment>A free spade that would take the heart in hand: &quot;Two of Spades, free, 7 and 2 make 9, fits&quot;</extracomment>
+        <translation>%1, frei, %2 und %3 ergibt %4, passt</translation>
+    </message>
+    <message>
+        <source>%1, free, %2 and %3 make %4, no square</source>
+        <extracomment>A free spade that would refuse the heart in hand: &quot;Ace of Spades, free, 7 and 1 make 8, no square&quot;</extracomment>
+        <translation>%1, frei, %2 und %3 ergibt %4, keine Quadratzahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on the %2, %3 and %4 make %5, %n of 13</source>
+        <extracomment>A heart put on a spade, the sum they make, and how many of the 13 pairs are done</extracomment>
+        <translation>
+            <numerusform>%1 auf %2, %3 und %4 ergibt %5, %n von 13</numerusform>
+            <numerusform>%1 auf %2, %3 und %4 ergibt %5, %n von 13</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moved from the %2 to the %3, %4 and %5 make %6, %n of 13</source>
+        <extracomment>A heart moved from one spade to another, the sum, and how many of the 13 pairs are done</extracomment>
+        <translation>
+            <numerusform>%1 von %2 auf %3 umgelegt, %4 und %5 ergibt %6, %n von 13</numerusform>
+            <numerusform>%1 von %2 auf %3 umgelegt, %4 und %5 ergibt %6, %n von 13</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused, %1 and %2 make %3, no square; still holding the %4</source>
+        <extracomment>&quot;Refused, 7 and 1 make 8, no square; still holding the Seven of Hearts&quot;</extracomment>
+        <translation>Abgelehnt, %1 und %2 ergibt %3, keine Quadratzahl; %4 noch in der Hand</translation>
+    </message>
+    <message>
+        <source>Refused, the %1 holds the %2; still holding the %3</source>
+        <translation>Abgelehnt, auf %1 liegt schon %2; %3 noch in der Hand</translation>
+    </message>
+    <message>
+        <source>%1 is already on the %2; still holding it</source>
+        <translation>%1 liegt schon auf %2; noch in der Hand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 back in the fan, %n of 13</source>
+        <extracomment>A heart put back at its place below the spades by Backspace, and how many of the 13 pairs are done</extracomment>
+        <translation>
+            <numerusform>%1 zurück im Fächer, %n von 13</numerusform>
+            <numerusform>%1 zurück im Fächer, %n von 13</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 put down off the spades, %n of 13</source>
+        <extracomment>A heart put down by the mouse somewhere off the spades, and how many of the 13 pairs are done</extracomment>
+        <translation>
+            <numerusform>%1 neben den Pikkarten abgelegt, %n von 13</numerusform>
+            <numerusform>%1 neben den Pikkarten abgelegt, %n von 13</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused, a heart goes on a spade, or back in the fan with Backspace; still holding the %1</source>
+        <extracomment>Said when the player drops the carried heart on another heart by keys</extracomment>
+        <translation>Abgelehnt, eine Herzkarte gehört auf eine Pikkarte oder mit der Rücktaste zurück in den Fächer; %1 noch in der Hand</translation>
+    </message>
+    <message>
+        <source>Nothing in hand: pick up a heart with Space, then drop it on the %1</source>
+        <extracomment>Space on a free spade while no heart is carried</extracomment>
+        <translation>Nichts in der Hand: Nimm mit der Leertaste eine Herzkarte auf und lege sie dann auf %1</translation>
+    </message>
+    <message>
+        <source>Still holding the %1: drop it with Space, or press Escape, before leaving the board</source>
+        <extracomment>Tab while a heart is carried by keys</extracomment>
+        <translation>%1 noch in der Hand: Lege sie mit der Leertaste ab oder drücke Esc, bevor du das Spielfeld verlässt</translation>
+    </message>
+    <message>
+        <source>New deal; the focus is on the %1</source>
+        <extracomment>After the completion box: the cards are dealt again; then the focused card&apos;s name</extracomment>
+        <translation>Neu ausgeteilt; der Fokus liegt auf %1</translation>
+    </message>
+    <message>
+        <source>Hint: the %1, now on the %2, goes on the %3, %4 and %5 make %6</source>
+        <extracomment>&quot;Hint: the Eight of Hearts, now on the Eight of Spades, goes on the Ace of Spades, 8 and 1 make 9&quot;</extracomment>
+        <translation>Tipp: %1, jetzt auf %2, gehört auf %3, %4 und %5 ergibt %6</translation>
+    </message>
+    <message>
+        <source>Hint: the %1 goes on the %2, %3 and %4 make %5</source>
+        <extracomment>&quot;Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 make 9&quot;</extracomment>
+        <translation>Tipp: %1 gehört auf %2, %3 und %4 ergibt %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 13 pairs done; free: %1; not on a spade: %2</source>
+        <extracomment>The state key: pairs done, the free spades, the hearts not yet on a spade</extracomment>
+        <translation>
+            <numerusform>%n von 13 Paaren fertig; frei: %1; auf keiner Pikkarte: %2</numerusform>
+            <numerusform>%n von 13 Paaren fertig; frei: %1; auf keiner Pikkarte: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
@@ -364,6 +463,10 @@ und der König 13.</translation>
         <source>How hard can that be?</source>
         <extracomment>The rules, last paragraph: a light-hearted challenge.</extracomment>
         <translation>Wie schwer kann das schon sein?</translation>
+    </message>
+    <message>
+        <source>Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the Hint button; F1 shows these rules again; S tells how the game stands.</source>
+        <translation>Tasten: Die Pfeiltasten bewegen sich über die Karten; Leertaste oder Eingabetaste nimmt eine Herzkarte auf und legt sie ab; die Rücktaste legt sie zurück in den Fächer; Esc bricht ab; Tab springt zum Knopf Tipp; F1 zeigt diese Regeln noch einmal; S sagt, wie das Spiel steht.</translation>
     </message>
 </context>
 </TS>

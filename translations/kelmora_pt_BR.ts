@@ -47,10 +47,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, on the %2</source>
         <extracomment>A heart and the spade it rests on: &quot;Eight of Hearts, on the Ace of Spades&quot;</extracomment>
         <translation type="unfinished"></translation>
@@ -61,10 +57,6 @@
     </message>
     <message>
         <source>%1 picked up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 put down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -82,6 +74,113 @@
     <message>
         <source>Refused, %1 and %2 make %3, no square</source>
         <extracomment>A heart and a spade whose values add up to no perfect square: &quot;Seven and one make 8&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, with the %2, taken</source>
+        <extracomment>A spade that cannot take the heart in hand, as another rests on it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, free</source>
+        <extracomment>A spade no heart rests on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, free, %2 and %3 make %4, fits</source>
+        <extracomment>A free spade that would take the heart in hand: &quot;Two of Spades, free, 7 and 2 make 9, fits&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, free, %2 and %3 make %4, no square</source>
+        <extracomment>A free spade that would refuse the heart in hand: &quot;Ace of Spades, free, 7 and 1 make 8, no square&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on the %2, %3 and %4 make %5, %n of 13</source>
+        <extracomment>A heart put on a spade, the sum they make, and how many of the 13 pairs are done</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moved from the %2 to the %3, %4 and %5 make %6, %n of 13</source>
+        <extracomment>A heart moved from one spade to another, the sum, and how many of the 13 pairs are done</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused, %1 and %2 make %3, no square; still holding the %4</source>
+        <extracomment>&quot;Refused, 7 and 1 make 8, no square; still holding the Seven of Hearts&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, the %1 holds the %2; still holding the %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already on the %2; still holding it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 back in the fan, %n of 13</source>
+        <extracomment>A heart put back at its place below the spades by Backspace, and how many of the 13 pairs are done</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 put down off the spades, %n of 13</source>
+        <extracomment>A heart put down by the mouse somewhere off the spades, and how many of the 13 pairs are done</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused, a heart goes on a spade, or back in the fan with Backspace; still holding the %1</source>
+        <extracomment>Said when the player drops the carried heart on another heart by keys</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in hand: pick up a heart with Space, then drop it on the %1</source>
+        <extracomment>Space on a free spade while no heart is carried</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still holding the %1: drop it with Space, or press Escape, before leaving the board</source>
+        <extracomment>Tab while a heart is carried by keys</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New deal; the focus is on the %1</source>
+        <extracomment>After the completion box: the cards are dealt again; then the focused card&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: the %1, now on the %2, goes on the %3, %4 and %5 make %6</source>
+        <extracomment>&quot;Hint: the Eight of Hearts, now on the Eight of Spades, goes on the Ace of Spades, 8 and 1 make 9&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: the %1 goes on the %2, %3 and %4 make %5</source>
+        <extracomment>&quot;Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 make 9&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of 13 pairs done; free: %1; not on a spade: %2</source>
+        <extracomment>The state key: pairs done, the free spades, the hearts not yet on a spade</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -358,6 +457,10 @@ value 12, and King has value 13.</source>
     <message>
         <source>How hard can that be?</source>
         <extracomment>The rules, last paragraph: a light-hearted challenge.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the Hint button; F1 shows these rules again; S tells how the game stands.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
