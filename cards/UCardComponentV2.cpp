@@ -10,6 +10,33 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QtMath>
+
+namespace {
+
+// The pixels outside a picture's rounded corners are all of the colour of its corner pixel. They
+// are left out, so the board or the card beneath shows there instead of a speck of that colour.
+QImage withoutCorners(const QImage &picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb outside = image.pixel(0, 0);
+    // The corners are rounded to 3.5 card pixels; nothing outside them lies farther in.
+    const int reach = qMin(qCeil(4 * image.devicePixelRatio()), image.height() / 2);
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (int row = 0; row < reach; ++row) {
+        for (const int y : {row, bottom - row}) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            // The outside of a rounded corner is a staircase: each row's run starts at the edge.
+            for (int x = 0; x < reach && line[x] == outside; ++x)
+                line[x] = 0;
+            for (int x = right; x > right - reach && line[x] == outside; --x)
+                line[x] = 0;
+        }
+    }
+    return image;
+}
+
+} // namespace
 
 TCard::TCard(QWidget *owner)
     : TGraphicControl(owner)
@@ -86,7 +113,7 @@ void TCard::Paint()
         return;
     TBitmap bitmap;
     bitmap.LoadFromResourceName(PictureName(), Canvas()->device()->devicePixelRatioF());
-    Canvas()->drawImage(0, 0, bitmap.Image());
+    Canvas()->drawImage(0, 0, withoutCorners(bitmap.Image()));
     // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring.
     if (hasFocus())
         paintFocusRing();

@@ -5,6 +5,8 @@
 
 #include "ui_U_Intro.h"
 
+#include "platform/Placement.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -87,7 +89,7 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     memoFont.setBold(true);
     Memo1->setFont(memoFont);
 
-    ScaleDesigned(96);
+    ScaleToScreen(this, 96);
     setFixedSize(size());
 
     SetDefaultButton(OKBtn);

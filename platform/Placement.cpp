@@ -44,16 +44,7 @@ QRect withCornerIn(QRect frame, const QRect &area)
     return frame;
 }
 
-} // namespace
-
-QScreen *OpeningScreen(const QWindow *over)
-{
-    if (over && over->screen())
-        return over->screen();
-    return QGuiApplication::primaryScreen();
-}
-
-void CentreOnScreen(QWidget *window, QScreen *screen)
+void centreOnScreen(QWidget *window, QScreen *screen)
 {
     if (!screen)
         return;
@@ -66,7 +57,7 @@ void CentreOnScreen(QWidget *window, QScreen *screen)
     window->setGeometry(withCornerIn(frame, area).marginsRemoved(margins));
 }
 
-void KeepTitleBarOnScreen(QWidget *window)
+void keepTitleBarOnScreen(QWidget *window)
 {
     const QMargins margins = marginsOf(window);
     if (margins.isNull() || !window->screen())
@@ -81,6 +72,45 @@ void KeepTitleBarOnScreen(QWidget *window)
         kept.moveTop(area.top());
     if (kept != frame)
         window->setGeometry(kept.marginsRemoved(margins));
+}
+
+// Corrects the placement once, after the window's next paint: the frame is known by then.
+class FramedWatch : public QObject
+{
+public:
+    explicit FramedWatch(QWidget *window)
+        : QObject(window)
+    {
+        setObjectName(Name);
+        window->installEventFilter(this);
+    }
+
+    // Found by name: the class has no meta-object of its own to be found by.
+    static inline const QString Name = QStringLiteral("FramedWatch");
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            setParent(nullptr);
+            deleteLater();
+            QMetaObject::invokeMethod(
+                window, [window] { keepTitleBarOnScreen(window); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void PlaceOnOpening(QWidget *window, const QWindow *over)
+{
+    centreOnScreen(
+        window, over && over->screen() ? over->screen() : QGuiApplication::primaryScreen());
+    if (!window->findChild<QObject *>(FramedWatch::Name, Qt::FindDirectChildrenOnly))
+        new FramedWatch(window);
 }
 
 int MulDiv(int number, int numerator, int denominator)

@@ -3,7 +3,6 @@
 
 #pragma once
 
-class QScreen;
 class QWidget;
 class QWindow;
 
@@ -17,15 +16,10 @@ int MulDiv(int number, int numerator, int denominator);
 // resolution to the screen's logical resolution.
 void ScaleToScreen(QWidget *window, int designedPixelsPerInch);
 
-// The monitor a window opens on: the one showing the window it belongs over (the rules over
-// the board, a message over either), else the primary monitor, where the desktop opens a
-// program's first window.
-QScreen *OpeningScreen(const QWindow *over);
-
-// Centres a top-level window, frame included, in the monitor's available area. A window too
-// big for the area keeps its frame's top-left corner, title bar and close box, on the area.
-void CentreOnScreen(QWidget *window, QScreen *screen);
-
-// Once the window manager has framed the window, moves it if the frame it really got put its
-// top-left corner off the monitor, or a window too big for the monitor off the monitor's edge.
-void KeepTitleBarOnScreen(QWidget *window);
+// Centres a top-level window that is opening, frame included, on one monitor: the one showing the
+// window it belongs over (the rules over the board, a message over either), else the primary
+// monitor, where the desktop opens a program's first window. A window centred on a desktop of
+// several monitors would be split by their seam. A window too big for the monitor keeps its
+// title bar and close box on it, and once the window manager has framed the window (by its next
+// paint) it is moved again if the frame it really got breaks that.
+void PlaceOnOpening(QWidget *window, const QWindow *over);

@@ -4,6 +4,7 @@
 #include "platform/TApplication.h"
 
 #include "platform/TErrorReport.h"
+#include "platform/TFormAccessible.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -11,7 +12,9 @@
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Error reports take their caption from here.
     setApplicationName(Title());
+    TFormAccessible::Install();
     // Designed fonts name the classic dialog face; the nearest metric match keeps designed text
     // fitting its controls. Without any of these, fontconfig's default sans-serif face is used.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -5,8 +5,9 @@
 
 #include <QApplication>
 
-// The application object: its notify() is the last line of defence that turns an exception
-// escaping an event handler into an error report instead of a crash.
+// The application object: it names the program and makes its forms known to assistive
+// technology, and its notify() is the last line of defence that turns an exception escaping an
+// event handler into an error report instead of a crash.
 class TApplication : public QApplication
 {
     Q_OBJECT

@@ -3,9 +3,9 @@
 
 #include "platform/TDragManager.h"
 
+#include "platform/TDragSource.h"
 #include "platform/TDragTarget.h"
 #include "platform/TErrorReport.h"
-#include "platform/TGraphicControl.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -71,9 +71,8 @@ void TDragManager::CancelDrag()
         ask(Target {m_over, {}}, dsDragLeave);
     QPointer<QWidget> source = m_source;
     finish();
-    if (auto *control = qobject_cast<TGraphicControl *>(source.data());
-        control && control->OnEndDrag)
-        TErrorReport::Guard([&] { control->OnEndDrag(control, nullptr, 0, 0); });
+    if (auto *dragged = dynamic_cast<TDragSource *>(source.data()); dragged && dragged->OnEndDrag)
+        TErrorReport::Guard([&] { dragged->OnEndDrag(source, nullptr, 0, 0); });
 }
 
 void TDragManager::Abandon(QWidget *window)
@@ -164,10 +163,9 @@ void TDragManager::dropOn(const Target &target)
                 dragTarget->OnDragDrop(targetWidget, source, target.local.x(), target.local.y());
             });
     }
-    if (auto *control = qobject_cast<TGraphicControl *>(source.data());
-        control && control->OnEndDrag)
+    if (auto *dragged = dynamic_cast<TDragSource *>(source.data()); dragged && dragged->OnEndDrag)
         TErrorReport::Guard([&] {
-            control->OnEndDrag(control, accepted ? targetWidget.data() : nullptr, target.local.x(),
+            dragged->OnEndDrag(source, accepted ? targetWidget.data() : nullptr, target.local.x(),
                 target.local.y());
         });
 }

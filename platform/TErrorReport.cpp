@@ -3,7 +3,6 @@
 
 #include "platform/TErrorReport.h"
 
-#include "platform/TApplication.h"
 #include "platform/TMessageBox.h"
 #include "platform/TReportThrottle.h"
 
@@ -23,7 +22,8 @@ void TErrorReport::Report(const QString &message)
     QMetaObject::invokeMethod(
         qApp,
         [message] {
-            TMessageBox::Show(nullptr, TApplication::Title(), message, QMessageBox::Critical);
+            TMessageBox::Show(
+                nullptr, QCoreApplication::applicationName(), message, QMessageBox::Critical);
         },
         Qt::QueuedConnection);
 }

@@ -6,7 +6,6 @@
 #include "platform/Placement.h"
 #include "platform/TDragManager.h"
 #include "platform/TErrorReport.h"
-#include "platform/TFormAccessible.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,18 +54,11 @@ private:
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
-{
-    TFormAccessible::Install();
-}
+{ }
 
 TForm::~TForm()
 {
     TDragManager::Instance().Abandon(this);
-}
-
-void TForm::ScaleDesigned(int designedPixelsPerInch)
-{
-    ScaleToScreen(this, designedPixelsPerInch);
 }
 
 void TForm::SetDefaultButton(QPushButton *button)
@@ -120,17 +112,6 @@ int TForm::ShowModal()
     return m_modalResult;
 }
 
-void TForm::place()
-{
-    if (m_position == poDesigned)
-        return;
-    // Both centre on one monitor: a window centred on a desktop of several monitors is split by
-    // their seam. A modal form opens on the monitor of the window it interrupts.
-    CentreOnScreen(
-        this, OpeningScreen(windowHandle() ? windowHandle()->transientParent() : nullptr));
-    m_placing = true;
-}
-
 void TForm::becameActive()
 {
     // Only another ordinary form taking the focus makes this one's next activation count; a
@@ -167,17 +148,12 @@ bool TForm::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (!m_shown || m_modalLoop)
-            place();
+        // A modal form opens over the window it interrupts, each time it is shown.
+        if (m_position != poDesigned && (!m_shown || m_modalLoop))
+            PlaceOnOpening(this, windowHandle() ? windowHandle()->transientParent() : nullptr);
         m_shown = true;
         break;
     case QEvent::Paint:
-        if (m_placing) {
-            m_placing = false;
-            // By the first paint the window manager has framed the window.
-            QMetaObject::invokeMethod(
-                this, [this] { KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
-        }
         if (m_activation.Current() == TActivation::State::NotShown) {
             m_activation.Painted();
             // Waiting for the paint lets the window appear before anything it opens.

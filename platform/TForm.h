@@ -43,16 +43,11 @@ public:
     TNotifyEvent OnActivate;
 
 protected:
-    // Scales the designed geometry and fonts of the form and all its children from the given
-    // design resolution to the screen's logical resolution.
-    void ScaleDesigned(int designedPixelsPerInch);
-
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void place();
     void becameActive();
     void runActivateHandler();
 
@@ -61,7 +56,5 @@ private:
     QEventLoop *m_modalLoop = nullptr;
     int m_modalResult = mrNone;
     bool m_shown = false;
-    // Placed, and the frame the window manager gives it not yet checked.
-    bool m_placing = false;
     TActivation m_activation;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Events.h"
+#include "platform/TDragSource.h"
 #include "platform/TDragTarget.h"
 
 #include <QRegion>
@@ -13,7 +14,7 @@ class QPainter;
 
 // A windowless child control: it has no native window, paints onto its parent, and always lies
 // beneath the parent's windowed controls (push buttons, status bars). Subclasses draw in Paint().
-class TGraphicControl : public QWidget, public TDragTarget
+class TGraphicControl : public QWidget, public TDragSource, public TDragTarget
 {
     Q_OBJECT
 
@@ -46,7 +47,6 @@ public:
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
-    TEndDragEvent OnEndDrag;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;

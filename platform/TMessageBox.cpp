@@ -43,22 +43,8 @@ protected:
         // The box has its final size only now, and Qt has just centred it over its owner.
         QMessageBox::showEvent(event);
         QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        CentreOnScreen(this, OpeningScreen(owner ? owner->windowHandle() : nullptr));
-        m_placing = true;
+        PlaceOnOpening(this, owner ? owner->windowHandle() : nullptr);
     }
-
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_placing) {
-            m_placing = false;
-            QMetaObject::invokeMethod(
-                this, [this] { KeepTitleBarOnScreen(this); }, Qt::QueuedConnection);
-        }
-        return QMessageBox::event(event);
-    }
-
-private:
-    bool m_placing = false;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "intro/U_Intro.h"
 #include "platform/Beep.h"
 #include "platform/Clock.h"
+#include "platform/Placement.h"
 #include "platform/Sleep.h"
 #include "platform/TApplication.h"
 #include "platform/TErrorReport.h"
@@ -88,7 +89,7 @@ void TForm1::FormCreate(QObject *)
                               .arg(QStringLiteral(PROJECT_VERSION)));
     m_credit->setAlignment(Qt::AlignCenter);
     StatusBar1->addWidget(m_credit, 1);
-    ScaleDesigned(120);
+    ScaleToScreen(this, 120);
     StatusBar1->setFixedHeight(StatusBar1->height());
     alignStatusBar();
 

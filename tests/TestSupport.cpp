@@ -3,6 +3,9 @@
 
 #include "TestSupport.h"
 
+#include <QImage>
+#include <QPalette>
+
 #include "platform/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Sleep.h"
@@ -41,6 +44,13 @@ FakeSystem::~FakeSystem()
 void FakeSystem::advance(double seconds)
 {
     nowDays += seconds / SecsPerDay;
+}
+
+void paintWindowInCornerColour(QWidget &window)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, picture(QStringLiteral("S1")).pixel(0, 0));
+    window.setPalette(palette);
 }
 
 ModalAnswerer::ModalAnswerer(std::function<void(QWidget *modal)> answer, int intervalMs)

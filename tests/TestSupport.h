@@ -45,6 +45,10 @@ public:
     QStringList messages;
 };
 
+// Cards leave out the pixels outside their rounded corners, which every picture draws in one
+// colour: on a window of that colour a card shows exactly as its picture.
+void paintWindowInCornerColour(QWidget &window);
+
 // Answers modal windows from inside their own event loops, as a player would: while it lives,
 // every few milliseconds it hands the active modal window, when one is up and shown, to `answer`.
 class ModalAnswerer : public QObject

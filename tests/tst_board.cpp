@@ -117,6 +117,7 @@ private slots:
     void layoutAsThePlayerSeesIt()
     {
         TForm1 form;
+        paintWindowInCornerColour(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.SpadeCards[8]->pos(), QPoint(10, 150)); // right below the ace
@@ -128,7 +129,10 @@ private slots:
         QCOMPARE(form.childAt(QPoint(5 + 49, 330)), form.HeartCards[1]);
         QCOMPARE(form.childAt(QPoint(5 + 50, 330)), form.HeartCards[2]);
         const QImage shown = drawn(&form);
-        QCOMPARE(shown.copy(605, 325, 71, 96), picture("H13"));
+        const QImage king = picture("H13");
+        // Its left corners leave heart 12 beneath showing.
+        QCOMPARE(shown.copy(605 + 4, 325, 71 - 4, 96), king.copy(4, 0, 71 - 4, 96));
+        QCOMPARE(shown.copy(605, 325 + 4, 71, 96 - 8), king.copy(0, 4, 71, 96 - 8));
         QCOMPARE(shown.copy(10, 10, 71, 96), picture("S1"));
     }
 

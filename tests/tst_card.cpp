@@ -25,6 +25,7 @@ private slots:
     {
         m_parent = new QWidget;
         m_parent->resize(300, 200);
+        paintWindowInCornerColour(*m_parent);
         m_card = new TCard(m_parent);
         m_paints = 0;
         m_card->OnPaint = [this](QObject *sender) {

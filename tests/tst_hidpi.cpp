@@ -36,6 +36,7 @@ void TestHiDpi::initTestCase()
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
     m_fake = std::make_unique<FakeSystem>();
     m_form = std::make_unique<TForm1>();
+    paintWindowInCornerColour(*m_form);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCOMPARE(m_form->windowHandle()->devicePixelRatio(), 2.0);
@@ -109,9 +110,13 @@ void TestHiDpi::windowShowsDoublePicture()
         const QRect device(spade->pos() * 2, QSize(142, 192));
         QCOMPARE(shot.copy(device), picture(QStringLiteral("S%1@2x").arg(value)));
     }
-    // Heart 13 lies on top of the fan, so all of it shows.
+    // Heart 13 lies on top of the fan, so all of it shows but its left corners, where heart 12
+    // shows through.
     const TCard *king = m_form->HeartCards[13];
-    QCOMPARE(shot.copy(QRect(king->pos() * 2, QSize(142, 192))), picture("H13@2x"));
+    const QImage shown = shot.copy(QRect(king->pos() * 2, QSize(142, 192)));
+    const QImage sharpKing = picture("H13@2x");
+    QCOMPARE(shown.copy(8, 0, 134, 192), sharpKing.copy(8, 0, 134, 192));
+    QCOMPARE(shown.copy(0, 8, 142, 176), sharpKing.copy(0, 8, 142, 176));
 }
 
 void TestHiDpi::unreadableDoublePictureFallsBackToSingle_data()

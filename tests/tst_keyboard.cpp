@@ -304,6 +304,7 @@ void TestKeyboard::boardIsOneTabStop()
 
 void TestKeyboard::focusRingOnlyWithKeyboardFocus()
 {
+    paintWindowInCornerColour(*m_form);
     const auto plain = [this](const char *stage) {
         for (int i = 1; i <= 13; ++i) {
             for (TCard *card : {m_form->SpadeCards[i], m_form->HeartCards[i]})
@@ -322,7 +323,9 @@ void TestKeyboard::focusRingOnlyWithKeyboardFocus()
     QVERIFY(drawn(m_form->HeartCards[12]) == picture("H12"));
     // What the window shows, not only what the card would draw.
     const QImage window = pixels(m_form->grab(king->geometry()));
-    QCOMPARE(window, ringed);
+    // Apart from the corners, where the heart beneath shows through.
+    for (const QRect &apart : {QRect(4, 0, 63, 96), QRect(0, 4, 71, 88)})
+        QCOMPARE(window.copy(apart), ringed.copy(apart));
 
     press({"Tab"});
     QVERIFY(m_form->HintBtn->hasFocus());

@@ -175,15 +175,21 @@ e2e_setup()
         QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE
 }
 
+# Sets E2E_PROBE, the helper built beside the program $E2E_BIN.
+find_probe()
+{
+    local build=${KELMORA_BUILD_DIR:-$(dirname "$(dirname "$E2E_BIN")")}
+    E2E_PROBE=$build/tests/e2etools/kelmora_e2e_probe
+    [ -x "$E2E_PROBE" ] || fail "no helper at $E2E_PROBE (build the tests first)"
+}
+
 # e2e_start BINARY: the X server, window manager and bell watcher; the program is started by
 # start_game.
 e2e_start()
 {
     E2E_BIN=${1:?usage: $0 PATH_TO_KELMORA}
     [ -x "$E2E_BIN" ] || fail "no program at $E2E_BIN"
-    local build=${KELMORA_BUILD_DIR:-$(dirname "$(dirname "$E2E_BIN")")}
-    E2E_PROBE=$build/tests/e2etools/kelmora_e2e_probe
-    [ -x "$E2E_PROBE" ] || fail "no helper at $E2E_PROBE (build the tests first)"
+    find_probe
     e2e_setup
     start_xvfb
     start_wm
@@ -278,12 +284,13 @@ settle()
 }
 
 # region_is SHOT X Y W H CARD [CX CY]: the W x H area at board (X, Y) shows CARD's picture
-# from (CX, CY). Prints the count of differing pixels when it does not.
+# from (CX, CY), but for the pixels outside its rounded corners, where what lies beneath shows.
+# Prints the count of differing pixels when it does not.
 region_is()
 {
     local s=$1 x=$2 y=$3 w=$4 h=$5 card=$6 cx=${7:-0} cy=${8:-0} diff
-    diff=$(compare -metric AE "$s[${w}x${h}+$x+$y]" "$E2E_IMAGES/$card.bmp[${w}x${h}+$cx+$cy]" \
-        null: 2>&1) || true
+    diff=$("$E2E_PROBE" differs "$s" "$x" "$y" "$w" "$h" "$E2E_IMAGES/$card.bmp" "$cx" "$cy" \
+        2>&1) || true
     [ "$diff" = 0 ] && return 0
     echo "$card at ($x,$y) ${w}x${h}: $diff pixels differ" >&2
     return 1

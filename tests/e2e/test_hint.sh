@@ -39,7 +39,8 @@ after=$E2E_WORK/after.png
 region_is "$after" 355 325 50 96 H8 || fail "heart 8 is not back in the fan"
 region_is "$after" 91 30 71 96 H2 || fail "heart 2 is not on spade 2"
 region_is "$after" 91 10 71 20 S2 || fail "spade 2's top is not shown above heart 2"
-[ "$(compare -metric AE "$after[796x96+105+325]" "$start[796x96+105+325]" null: 2>&1)" = 0 ] \
+# Heart 3's left corners showed heart 2 beneath at the start and show the board now.
+[ "$(compare -metric AE "$after[792x96+109+325]" "$start[792x96+109+325]" null: 2>&1)" = 0 ] \
     || fail "the fan from heart 3 on differs from the start"
 ok "heart 8 is back in the fan as dealt, heart 2 on spade 2"
 

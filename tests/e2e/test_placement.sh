@@ -9,6 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 E2E_BIN=${1:?usage: $0 PATH_TO_KELMORA}
 [ -x "$E2E_BIN" ] || fail "no program at $E2E_BIN"
+find_probe
 e2e_setup
 # Each case brings an X server and a window manager of its own.
 stop_display()

@@ -10,8 +10,15 @@
 //                         ms, N times, and print "<ms sent> <ms to the answer>" for each, or
 //                         "<ms sent> -" for one not answered within 3 s of the last
 //   now                   print the clock "track" and "ping" stamp their lines with, in ms
+//   differs SHOT X Y W H CARD CX CY
+//                         print how many pixels of the W x H area at (X, Y) of the picture file
+//                         SHOT differ from CARD's picture from (CX, CY)
+//
+// A card leaves out the pixels outside its rounded corners, so what lies beneath shows there:
+// those pixels are never compared.
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <X11/XKBlib.h>
@@ -77,19 +84,79 @@ struct Card
 {
     QString name;
     QImage image; // Format_RGB32
+    QList<bool> outside; // row by row: a pixel outside the rounded corners
+
+    bool shows(int x, int y) const { return !outside[y * image.width() + x]; }
 };
 
-bool matchesAt(const XImage *shot, const QImage &card, int x, int y)
+// The pixels a card leaves out: at each corner, the run from the edge of pixels of the corner
+// pixel's colour, within the corner's reach (rounded to 3.5 card pixels).
+Card loadCard(const QString &path)
 {
-    for (int row = 0; row < card.height(); ++row) {
-        const auto *line = reinterpret_cast<const QRgb *>(card.constScanLine(row));
-        for (int col = 0; col < card.width(); ++col) {
-            if ((XGetPixel(const_cast<XImage *>(shot), x + col, y + row) & 0xffffff)
-                != (line[col] & 0xffffff))
+    Card card;
+    card.name = path.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    card.image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (card.image.isNull())
+        fail("cannot read a card picture");
+    const QImage &image = card.image;
+    const int w = image.width(), h = image.height();
+    card.outside = QList<bool>(w * h, false);
+    const QRgb corner = image.pixel(0, 0);
+    const int reach = std::min({(4 * w + 70) / 71, w / 2, h / 2});
+    for (int row = 0; row < reach; ++row) {
+        for (const int y : {row, h - 1 - row}) {
+            for (int x = 0; x < reach && image.pixel(x, y) == corner; ++x)
+                card.outside[y * w + x] = true;
+            for (int x = w - 1; x >= w - reach && image.pixel(x, y) == corner; --x)
+                card.outside[y * w + x] = true;
+        }
+    }
+    return card;
+}
+
+bool matchesAt(const XImage *shot, const Card &card, int x, int y)
+{
+    for (int row = 0; row < card.image.height(); ++row) {
+        const auto *line = reinterpret_cast<const QRgb *>(card.image.constScanLine(row));
+        for (int col = 0; col < card.image.width(); ++col) {
+            if (card.shows(col, row)
+                && (XGetPixel(const_cast<XImage *>(shot), x + col, y + row) & 0xffffff)
+                    != (line[col] & 0xffffff))
                 return false;
         }
     }
     return true;
+}
+
+int differs(int argc, char **argv)
+{
+    if (argc != 8)
+        fail("usage: differs SHOT X Y W H CARD CX CY");
+    const QImage shot
+        = QImage(QString::fromLocal8Bit(argv[0])).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull())
+        fail("cannot read the screenshot");
+    int at[4], from[2];
+    for (int i = 0; i < 4; ++i)
+        at[i] = std::atoi(argv[1 + i]);
+    for (int i = 0; i < 2; ++i)
+        from[i] = std::atoi(argv[6 + i]);
+    const Card card = loadCard(QString::fromLocal8Bit(argv[5]));
+    const QRect area(at[0], at[1], at[2], at[3]);
+    if (!shot.rect().contains(area)
+        || !card.image.rect().contains(QRect(from[0], from[1], at[2], at[3])))
+        fail("the area lies outside the screenshot or the card");
+    int count = 0;
+    for (int row = 0; row < area.height(); ++row) {
+        for (int col = 0; col < area.width(); ++col) {
+            const int cx = from[0] + col, cy = from[1] + row;
+            count += card.shows(cx, cy)
+                && (shot.pixel(area.x() + col, area.y() + row) & 0xffffff)
+                    != (card.image.pixel(cx, cy) & 0xffffff);
+        }
+    }
+    std::printf("%d\n", count);
+    return 0;
 }
 
 int windowGone(Display *, XErrorEvent *)
@@ -107,14 +174,8 @@ int track(int argc, char **argv)
     const int intervalMs = std::atoi(argv[1]);
     const long count = std::atol(argv[2]);
     QList<Card> cards;
-    for (int i = 3; i < argc; ++i) {
-        QImage image(QString::fromLocal8Bit(argv[i]));
-        if (image.isNull())
-            fail("cannot read a card picture");
-        QString name = QString::fromLocal8Bit(argv[i]).section(QLatin1Char('/'), -1);
-        name.chop(4);
-        cards.append({name, image.convertToFormat(QImage::Format_RGB32)});
-    }
+    for (int i = 3; i < argc; ++i)
+        cards.append(loadCard(QString::fromLocal8Bit(argv[i])));
 
     Display *display = open();
     XSetErrorHandler(windowGone);
@@ -131,13 +192,16 @@ int track(int argc, char **argv)
         QString line = QString::number(started);
         bool found = false;
         for (const Card &card : cards) {
-            // A card picture starts with its corner pixel; checking that first keeps the
-            // search over the whole window fast.
-            const unsigned long corner = card.image.pixel(0, 0) & 0xffffff;
+            // Checking the first pixel the card shows on its top row first keeps the search
+            // over the whole window fast.
+            int first = 0;
+            while (!card.shows(first, 0))
+                ++first;
+            const unsigned long anchor = card.image.pixel(first, 0) & 0xffffff;
             for (int y = 0; y + card.image.height() <= shot->height; ++y) {
                 for (int x = 0; x + card.image.width() <= shot->width; ++x) {
-                    if ((XGetPixel(shot, x, y) & 0xffffff) == corner
-                        && matchesAt(shot, card.image, x, y)) {
+                    if ((XGetPixel(shot, x + first, y) & 0xffffff) == anchor
+                        && matchesAt(shot, card, x, y)) {
                         line += QStringLiteral(" %1 %2 %3").arg(card.name).arg(x).arg(y);
                         found = true;
                     }
@@ -236,7 +300,9 @@ int main(int argc, char **argv)
         return ping(argc - 2, argv + 2);
     if (argc >= 2 && std::strcmp(argv[1], "now") == 0)
         return std::printf("%lld\n", nowMs()) < 0;
+    if (argc >= 2 && std::strcmp(argv[1], "differs") == 0)
+        return differs(argc - 2, argv + 2);
     fail(
         "usage: kelmora_e2e_probe bells | track WINDOW MS COUNT CARD.bmp... | ping WINDOW MS COUNT "
-        "| now");
+        "| now | differs SHOT X Y W H CARD CX CY");
 }

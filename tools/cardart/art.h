@@ -21,6 +21,9 @@ QImage newCanvas(double scale);
 QPainter *beginCard(QImage &canvas);
 
 void paintCardGround(QPainter &p);
+// Settles every pixel at the rounded corners to be either outside (the corner colour, which the
+// game leaves out) or the border's, once the whole card is drawn.
+void trimCorners(QImage &card);
 void paintSuit(QPainter &p, Suit suit, QPointF centre, double size, bool upsideDown, QRgb colour);
 QRgb suitColour(Suit suit);
 

@@ -891,5 +891,6 @@ QImage drawBack(const QString &name, double scale)
     p->setBrush(Qt::NoBrush);
     p->drawPath(panelPath());
     p->end();
+    trimCorners(img);
     return img;
 }

@@ -4,6 +4,8 @@
 #include "art.h"
 #include "palette.h"
 
+#include <QtMath>
+
 #include <memory>
 
 QImage newCanvas(double scale)
@@ -35,6 +37,43 @@ void paintCardGround(QPainter &p)
     p.setPen(QPen(QColor(Ink::Border), 1));
     p.setBrush(QColor(Ink::White));
     p.drawPath(card);
+}
+
+void trimCorners(QImage &card)
+{
+    // The outer edge of the border: the outline's centre line is half a pixel in, radius 3.
+    constexpr double Radius = 3.5;
+    const double sx = double(card.width()) / CardWidth, sy = double(card.height()) / CardHeight;
+    const int reachX = qCeil(Radius * sx) + 1, reachY = qCeil(Radius * sy) + 1;
+    // Share of a device pixel inside the card, from a 4 x 4 grid of samples in card units.
+    auto inside = [&](int x, int y) {
+        int hits = 0;
+        for (int j = 0; j < 4; ++j) {
+            for (int i = 0; i < 4; ++i) {
+                const double u = (x + (i + 0.5) / 4) / sx, v = (y + (j + 0.5) / 4) / sy;
+                const double dx = qMax(0.0, qAbs(u - CardWidth / 2.0) - (CardWidth / 2.0 - Radius));
+                const double dy
+                    = qMax(0.0, qAbs(v - CardHeight / 2.0) - (CardHeight / 2.0 - Radius));
+                hits += dx * dx + dy * dy <= Radius * Radius;
+            }
+        }
+        return hits / 16.0;
+    };
+    for (int y = 0; y < card.height(); ++y) {
+        if (y >= reachY && y < card.height() - reachY)
+            continue;
+        for (int x = 0; x < card.width(); ++x) {
+            if (x >= reachX && x < card.width() - reachX)
+                continue;
+            const double share = inside(x, y);
+            // A pixel is either outside, in the corner colour the game leaves out, or the card's:
+            // an edge pixel blended towards the corner colour would show as a pale speck.
+            if (share < 0.5)
+                card.setPixel(x, y, Ink::Window);
+            else if (share < 1)
+                card.setPixel(x, y, Ink::Border);
+        }
+    }
 }
 
 void paintSuit(QPainter &p, Suit suit, QPointF centre, double size, bool upsideDown, QRgb colour)
@@ -167,5 +206,6 @@ QImage drawFace(Suit suit, int rank, double scale)
     }
     paintIndex(*p, suit, rank);
     p->end();
+    trimCorners(img);
     return img;
 }

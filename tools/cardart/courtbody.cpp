@@ -1,0 +1,367 @@
+// SPDX-FileCopyrightText: 2026 The Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The body of a court figure: robe and collar, the arms over it and the hands.
+
+#include "court.h"
+
+#include <QtMath>
+
+QPointF heldHand(const Figure &f)
+{
+    if (f.held == Held::SwordBehind)
+        return {f.side * 13.0, -16.5};
+    return {f.side * 12.5, -11.0};
+}
+
+namespace {
+
+// A small motif repeated over an area, clipped to the shape it decorates.
+void paintPattern(QPainter &p, const QPainterPath &area, Pattern pattern, QRgb colour)
+{
+    p.save();
+    p.setClipPath(area, Qt::IntersectClip);
+    const QRectF r = area.boundingRect().adjusted(-3, -3, 3, 3);
+    switch (pattern) {
+    case Pattern::Florets:
+        for (double y = r.top(); y < r.bottom(); y += 4.2) {
+            const double shift = int((y - r.top()) / 4.2) % 2 ? 2.1 : 0;
+            for (double x = r.left() + shift; x < r.right(); x += 4.2) {
+                for (int k = 0; k < 4; ++k) {
+                    const double a = qDegreesToRadians(45.0 + 90 * k);
+                    fill(p, ellipse({x + 0.75 * qCos(a), y + 0.75 * qSin(a)}, 0.6, 0.6), colour,
+                        false);
+                }
+                fill(p, ellipse({x, y}, 0.35, 0.35), Ink::White, false);
+            }
+        }
+        break;
+    case Pattern::Chevrons:
+        for (double y = r.top(); y < r.bottom(); y += 3.2) {
+            QPainterPath v(QPointF(r.left(), y));
+            for (double x = r.left(); x < r.right(); x += 3) {
+                v.lineTo(x + 1.5, y + 1.4);
+                v.lineTo(x + 3, y);
+            }
+            stroke(p, v, colour, 0.75);
+        }
+        break;
+    case Pattern::Lattice:
+        for (double d = -r.height(); d < r.width(); d += 3.6) {
+            line(p, {r.left() + d, r.top()}, {r.left() + d + r.height(), r.bottom()}, colour, 0.5);
+            line(p, {r.left() + d + r.height(), r.top()}, {r.left() + d, r.bottom()}, colour, 0.5);
+        }
+        break;
+    case Pattern::Stripes:
+        for (double x = r.left(); x < r.right(); x += 2.6)
+            line(p, {x, r.top()}, {x, r.bottom()}, colour, 0.9);
+        break;
+    case Pattern::Scales:
+        for (double y = r.top(); y < r.bottom(); y += 2.4) {
+            const double shift = int((y - r.top()) / 2.4) % 2 ? 1.5 : 0;
+            for (double x = r.left() + shift; x < r.right(); x += 3) {
+                QPainterPath arc;
+                arc.arcMoveTo(QRectF(x - 1.5, y - 1.5, 3, 3), 180);
+                arc.arcTo(QRectF(x - 1.5, y - 1.5, 3, 3), 180, 180);
+                stroke(p, arc, colour, 0.5);
+            }
+        }
+        break;
+    case Pattern::Dots:
+        for (double y = r.top(); y < r.bottom(); y += 3) {
+            const double shift = int((y - r.top()) / 3) % 2 ? 1.5 : 0;
+            for (double x = r.left() + shift; x < r.right(); x += 3)
+                fill(p, ellipse({x, y}, 0.65, 0.65), colour, false);
+        }
+        break;
+    case Pattern::Ermine:
+        for (double y = r.top() + 1; y < r.bottom(); y += 3.6) {
+            const double shift = int((y - r.top()) / 3.6) % 2 ? 1.8 : 0;
+            for (double x = r.left() + shift; x < r.right(); x += 3.6) {
+                fill(p, polygon({{x - 0.5, y - 0.6}, {x + 0.5, y - 0.6}, {x, y + 1.2}}), Ink::Black,
+                    false);
+                fill(p, ellipse({x, y - 0.8}, 0.35, 0.35), Ink::Black, false);
+            }
+        }
+        break;
+    case Pattern::Bands:
+        for (double y = r.top(); y < r.bottom(); y += 4) {
+            line(p, {r.left(), y}, {r.right(), y}, colour, 1.1);
+            for (double x = r.left(); x < r.right(); x += 2)
+                fill(p, ellipse({x, y + 2}, 0.35, 0.35), colour, false);
+        }
+        break;
+    }
+    p.restore();
+}
+
+// A filled, patterned, outlined piece of clothing.
+void paintCloth(QPainter &p, const QPainterPath &shape, QRgb colour, Pattern pattern, QRgb figure)
+{
+    fill(p, shape, colour, false);
+    paintPattern(p, shape, pattern, figure);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink(Ink::Black), Outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(shape);
+}
+
+QPointF otherHand(const Figure &f)
+{
+    switch (f.other) {
+    case OtherHand::Orb:
+        return {-f.side * 8.0, -10.5};
+    case OtherHand::OpenPalm:
+        return {-f.side * 9.0, -12.5};
+    case OtherHand::Girdle:
+        return {-f.side * 7.0, -7.0};
+    case OtherHand::Glove:
+        return {-f.side * 10.5, -9.0};
+    case OtherHand::OnBreast:
+        break;
+    }
+    return {-f.side * 5.5, -10.0};
+}
+
+// A sleeve from the shoulder through the elbow to the wrist, with a cuff.
+void paintArm(QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPointF wrist)
+{
+    QPainterPath arm(shoulder);
+    arm.quadTo(elbow, wrist);
+    stroke(p, arm, Ink::Black, 5.4 + 2 * Outline);
+    stroke(p, arm, f.sleeve, 5.4);
+    // Slashed bands across the upper sleeve
+    for (double t : {0.22, 0.34}) {
+        const QPointF at = (1 - t) * (1 - t) * shoulder + 2 * (1 - t) * t * elbow + t * t * wrist;
+        const QPointF tangent = 2 * (1 - t) * (elbow - shoulder) + 2 * t * (wrist - elbow);
+        const QPointF across
+            = QPointF(-tangent.y(), tangent.x()) / std::hypot(tangent.x(), tangent.y()) * 2.7;
+        line(p, at - across, at + across, f.trim, 0.9);
+    }
+    // Cuff at the wrist, under the hand; a seam where it meets the sleeve
+    const QPointF d = wrist - elbow;
+    const QPointF u = d / std::hypot(d.x(), d.y());
+    const QPointF n(-u.y(), u.x());
+    QPainterPath cuff(wrist - u * 2.0);
+    cuff.lineTo(wrist + u * 0.4);
+    p.setPen(QPen(ink(f.trim), 5.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(cuff);
+    line(p, wrist - u * 2.0 - n * 2.6, wrist - u * 2.0 + n * 2.6, Ink::Black, 0.4);
+}
+
+// A hand closed round a vertical grip at its centre.
+void paintFist(QPainter &p, QPointF c, int side)
+{
+    QPainterPath fist;
+    fist.addRoundedRect(QRectF(c.x() - 2.1, c.y() - 1.9, 4.2, 3.8), 1.5, 1.5);
+    fill(p, fist, Ink::Skin);
+    for (int i = 0; i < 3; ++i) {
+        const double y = c.y() - 1.0 + i * 1.05;
+        line(p, {c.x() - side * 1.7, y}, {c.x() + side * 0.2, y}, Ink::SkinShade, 0.35);
+    }
+    // Thumb over the grip
+    line(p, {c.x() + side * 1.9, c.y() - 0.6}, {c.x() - side * 0.2, c.y() - 1.2}, Ink::Black, 0.4);
+}
+
+void paintOtherHand(QPainter &p, const Figure &f)
+{
+    const QPointF c = otherHand(f);
+    const int s = -f.side; // the side this hand is on
+    switch (f.other) {
+    case OtherHand::Orb: {
+        fill(p, ellipse(c + QPointF(0, 1.2), 2.2, 1.4), Ink::Skin);
+        fill(p, ellipse(c + QPointF(0, -1.6), 2.6, 2.6), Ink::Yellow);
+        line(p, c + QPointF(-2.6, -1.6), c + QPointF(2.6, -1.6), Ink::Gold, 0.6);
+        line(p, c + QPointF(0, -4.2), c + QPointF(0, -1.6), Ink::Gold, 0.6);
+        line(p, c + QPointF(0, -4.2), c + QPointF(0, -6), Ink::Gold, 0.6);
+        line(p, c + QPointF(-0.8, -5.2), c + QPointF(0.8, -5.2), Ink::Gold, 0.6);
+        fill(p, ellipse(c + QPointF(-1, -2.6), 0.5, 0.5), Ink::White, false);
+        break;
+    }
+    case OtherHand::OpenPalm: {
+        QPainterPath palm;
+        palm.moveTo(c + QPointF(-1.8, 2));
+        palm.lineTo(c + QPointF(-2.0, -1.2));
+        palm.lineTo(c + QPointF(-1.6, -3.4));
+        palm.lineTo(c + QPointF(-0.6, -3.7));
+        palm.lineTo(c + QPointF(0.4, -3.8));
+        palm.lineTo(c + QPointF(1.4, -3.4));
+        palm.lineTo(c + QPointF(1.9, -1.0));
+        palm.lineTo(c + QPointF(s * 3.2, -1.6));
+        palm.lineTo(c + QPointF(1.8, 2));
+        palm.closeSubpath();
+        fill(p, palm, Ink::Skin);
+        for (double x : {-0.9, 0.1, 1.0})
+            line(p, c + QPointF(x, -3.3), c + QPointF(x, -1.4), Ink::SkinShade, 0.3);
+        break;
+    }
+    case OtherHand::Glove: {
+        // A pair of gloves hanging from the hand by their cuffs, fingers down
+        QPainterPath glove;
+        glove.moveTo(c + QPointF(-1.5, 1.2));
+        glove.lineTo(c + QPointF(1.5, 1.2));
+        glove.lineTo(c + QPointF(1.3, 5.6));
+        for (int i = 0; i < 4; ++i) {
+            const double x = 1.3 - i * 0.65;
+            glove.quadTo(
+                c + QPointF(x - 0.32, 7.4 - 0.25 * qAbs(i - 1.5)), c + QPointF(x - 0.65, 5.6));
+        }
+        glove.closeSubpath();
+        fill(p, glove, Ink::White);
+        for (int i = 1; i < 4; ++i)
+            line(p, c + QPointF(1.3 - i * 0.65, 5.6), c + QPointF(1.3 - i * 0.65, 6.6), Ink::Grey,
+                0.25);
+        const QPainterPath gauntlet = polygon({c + QPointF(-2.2, 0.8), c + QPointF(2.2, 0.8),
+            c + QPointF(1.6, 3.2), c + QPointF(-1.6, 3.2)});
+        fill(p, gauntlet, f.trim);
+        paintFist(p, c, s);
+        break;
+    }
+    case OtherHand::Girdle:
+    case OtherHand::OnBreast: {
+        QPainterPath hand;
+        hand.addRoundedRect(QRectF(c.x() - 2.3, c.y() - 1.5, 4.6, 3.0), 1.4, 1.4);
+        fill(p, hand, Ink::Skin);
+        for (int i = 0; i < 3; ++i) {
+            const double x = c.x() + s * (0.2 - i * 0.9);
+            line(p, {x, c.y() - 0.9}, {x, c.y() + 1.1}, Ink::SkinShade, 0.3);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void paintBody(QPainter &p, const Figure &f)
+{
+    const double sh = f.rank == 12 ? 14.5 : 16.5; // half the shoulders
+    QPainterPath body;
+    body.moveTo(-4.5, -18.2);
+    body.cubicTo(-9, -18, -sh + 1, -16.8, -sh, -13);
+    body.lineTo(-sh - 3.5, 8);
+    body.lineTo(sh + 3.5, 8);
+    body.lineTo(sh, -13);
+    body.cubicTo(sh - 1, -16.8, 9, -18, 4.5, -18.2);
+    body.closeSubpath();
+    paintCloth(p, body, f.robe.colour, f.robe.pattern, f.robe.figure);
+
+    // The front panel of the gown or doublet, edged with trim
+    const double top = f.rank == 12 ? -16.5 : -17.8;
+    const QPainterPath panel = polygon(
+        {{-5.2, top}, {5.2, top}, {f.rank == 12 ? 7.5 : 4.2, 8}, {f.rank == 12 ? -7.5 : -4.2, 8}});
+    paintCloth(p, panel, f.panel.colour, f.panel.pattern, f.panel.figure);
+    QPainterPath edges;
+    edges.moveTo(-5.2, top);
+    edges.lineTo(f.rank == 12 ? -7.5 : -4.2, 8);
+    edges.moveTo(5.2, top);
+    edges.lineTo(f.rank == 12 ? 7.5 : 4.2, 8);
+    stroke(p, edges, Ink::Black, 1.7);
+    stroke(p, edges, f.trim, 1.0);
+
+    if (f.rank == 12) {
+        // Bodice lacing
+        for (int i = 0; i < 4; ++i) {
+            const double y = -12 + i * 3;
+            line(p, {-1.6, y}, {1.6, y + 1.5}, f.trim, 0.5);
+            line(p, {1.6, y}, {-1.6, y + 1.5}, f.trim, 0.5);
+        }
+    }
+
+    switch (f.collar) {
+    case Collar::Ermine: {
+        QPainterPath tippet;
+        tippet.moveTo(-4.5, -18.8);
+        tippet.cubicTo(-11, -18.4, -sh, -16.5, -sh - 1, -12);
+        tippet.cubicTo(-11, -12.8, -6, -13.5, 0, -13);
+        tippet.cubicTo(6, -13.5, 11, -12.8, sh + 1, -12);
+        tippet.cubicTo(sh, -16.5, 11, -18.4, 4.5, -18.8);
+        tippet.closeSubpath();
+        paintCloth(p, tippet, Ink::White, Pattern::Ermine, Ink::Black);
+        break;
+    }
+    case Collar::Ruff: {
+        QPainterPath ruff;
+        const int n = 9;
+        ruff.moveTo(-7.5, -18.5);
+        for (int i = 0; i < n; ++i) {
+            const double x0 = -7.5 + i * 15.0 / n, x1 = -7.5 + (i + 1) * 15.0 / n;
+            ruff.quadTo((x0 + x1) / 2, -13.5, x1, -16.8 + 0.02 * (x1 * x1));
+        }
+        ruff.lineTo(7.5, -19.5);
+        ruff.cubicTo(3, -21, -3, -21, -7.5, -19.5);
+        ruff.closeSubpath();
+        fill(p, ruff, Ink::White);
+        for (int i = 1; i < n; ++i) {
+            const double x = -7.5 + i * 15.0 / n;
+            line(p, {x * 0.7, -19.5}, {x, -16.2}, Ink::Grey, 0.3);
+        }
+        break;
+    }
+    case Collar::Lace: {
+        QPainterPath lace;
+        lace.moveTo(-8, -18.2);
+        for (int i = 0; i < 8; ++i)
+            lace.arcTo(QRectF(-8 + i * 2, -17.2, 2, 2.2), 180, 180);
+        lace.lineTo(8, -18.2);
+        lace.cubicTo(4, -19.4, -4, -19.4, -8, -18.2);
+        lace.closeSubpath();
+        fill(p, lace, Ink::Ivory);
+        for (int i = 0; i < 8; ++i)
+            fill(p, ellipse({-7.0 + i * 2, -16.6}, 0.3, 0.3), Ink::Grey, false);
+        break;
+    }
+    case Collar::Square: {
+        const QPainterPath neck = polygon({{-6, -18.4}, {6, -18.4}, {4.2, -13.5}, {-4.2, -13.5}});
+        fill(p, neck, f.trim);
+        fill(p, polygon({{-4.5, -18.2}, {4.5, -18.2}, {3.2, -15}, {-3.2, -15}}), Ink::Skin);
+        for (int i = -1; i <= 1; ++i)
+            fill(p, ellipse({i * 2.4, -14.2}, 0.55, 0.55), i ? Ink::White : Ink::Red);
+        break;
+    }
+    case Collar::Points: {
+        fill(p, polygon({{0, -15}, {-6.5, -18.6}, {-7.5, -13.5}}), Ink::White);
+        fill(p, polygon({{0, -15}, {6.5, -18.6}, {7.5, -13.5}}), Ink::White);
+        break;
+    }
+    case Collar::Bands: {
+        QPainterPath band;
+        band.moveTo(-6.5, -18.8);
+        band.cubicTo(-3, -14.5, 3, -14.5, 6.5, -18.8);
+        stroke(p, band, Ink::Black, 2.6);
+        stroke(p, band, f.trim, 1.8);
+        for (int i = -2; i <= 2; ++i)
+            fill(p, ellipse({i * 2.3, -16.4 + 0.12 * i * i * 1.4}, 0.45, 0.45), Ink::Red, false);
+        break;
+    }
+    }
+}
+
+void paintArms(QPainter &p, const Figure &f)
+{
+    const int s = f.side;
+    const double sh = f.rank == 12 ? 13 : 14.5;
+    const QPointF held = heldHand(f);
+    const QPointF rest = otherHand(f);
+    paintArm(p, f, {s * sh, -14.5}, {s * 19.5, -4.0}, held + QPointF(s * 1.4, 1.0));
+    const QPointF restWrist
+        = rest + (f.other == OtherHand::OpenPalm ? QPointF(-s * 0.6, 2.2) : QPointF(-s * 2.2, 0.4));
+    paintArm(p, f, {-s * sh, -14.5}, {-s * 18.5, -2.5}, restWrist);
+}
+
+void paintHands(QPainter &p, const Figure &f)
+{
+    const QPointF h = heldHand(f);
+    if (f.held == Held::Rose || f.held == Held::Cornflowers || f.held == Held::Leaf) {
+        // Fingers hold a stem from the side
+        QPainterPath hand;
+        hand.addRoundedRect(QRectF(h.x() - 2, h.y() - 1.7, 4, 3.4), 1.4, 1.4);
+        fill(p, hand, Ink::Skin);
+        line(p, h + QPointF(-f.side * 1.5, -0.4), h + QPointF(f.side * 0.6, -0.4), Ink::SkinShade,
+            0.35);
+        line(p, h + QPointF(-f.side * 1.5, 0.6), h + QPointF(f.side * 0.6, 0.6), Ink::SkinShade,
+            0.35);
+    } else {
+        paintFist(p, h, f.side);
+    }
+    paintOtherHand(p, f);
+}
