@@ -5,12 +5,15 @@
 """Checks the program's Qt Linguist catalogues.
 
 check_ts.py current LUPDATE SOURCE_DIR DIR...
-    a run of lupdate over the layer folders DIR... changes no .ts file.
+    a run of lupdate over the layer folders DIR... changes no .ts file, and a run of
+    scripts/update-po.sh changes nothing in po/.
 check_ts.py finished [--pending] SOURCE_DIR CODE...
     there is a kelmora_CODE.ts for each CODE and no other, and every message in each is
     translated: none unfinished or vanished, no empty text, the same placeholders as the
-    source, every plural form filled, and the layout direction named. With --pending,
-    unfinished messages alone make the check skipped (exit 77) rather than failed.
+    source, every plural form filled, and the layout direction named. So are the gettext
+    catalogues po/CODE.po and po/man/CODE.po (msgfmt --check, nothing untranslated or fuzzy).
+    With --pending, unfinished messages alone make the check skipped (exit 77) rather than
+    failed.
 """
 
 import difflib
@@ -46,6 +49,24 @@ def current(lupdate, source, dirs):
                 sys.stdout.writelines(line + "\n" for line in difflib.unified_diff(
                     before, after, "translations/" + pathlib.Path(copy).name, "after lupdate",
                     lineterm="", n=1))
+    with tempfile.TemporaryDirectory() as work:
+        # The gettext side, on a copy of what the script reads and writes.
+        for name in ("app/org.kelmora.Kelmora.desktop", "app/org.kelmora.Kelmora.metainfo.xml",
+                     "app/Kelmora.6"):
+            pathlib.Path(work, name).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copy(pathlib.Path(source, name), pathlib.Path(work, name))
+        shutil.copytree(pathlib.Path(source, "po"), pathlib.Path(work, "po"))
+        subprocess.run(["bash", str(pathlib.Path(source, "scripts/update-po.sh")), work],
+                       check=True)
+        for after in sorted(pathlib.Path(work, "po").rglob("*.po*")):
+            name = after.relative_to(work)
+            before = pathlib.Path(source, name)
+            old = before.read_text().splitlines() if before.exists() else []
+            new = after.read_text().splitlines()
+            if old != new:
+                stale += 1
+                sys.stdout.writelines(line + "\n" for line in difflib.unified_diff(
+                    old, new, str(name), "after update-po.sh", lineterm="", n=1))
     if stale:
         print(f"FAIL: {stale} catalogues are behind the sources; run "
               "`cmake --build --preset debug --target update_translations`")
@@ -100,10 +121,25 @@ def finished(source, codes, pending):
                     direction = "RTL" if code in RIGHT_TO_LEFT else "LTR"
                     if forms[0] != direction:
                         errors.append(f"{where}: must be {direction}")
+        for po in (pathlib.Path(source, "po", f"{code}.po"),
+                   pathlib.Path(source, "po", "man", f"{code}.po")):
+            name = str(po.relative_to(source))
+            if not po.exists():
+                errors.append(f"{name}: missing")
+                continue
+            run = subprocess.run(["msgfmt", "--check", "--statistics", "-o", "/dev/null",
+                                  str(po)], capture_output=True, text=True,
+                                 env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"})
+            if run.returncode != 0:
+                errors.append(f"{name}: {run.stderr.strip()}")
+            elif "untranslated" in run.stderr or "fuzzy" in run.stderr:
+                unfinished[name] = run.stderr.strip()
     for error in errors:
         print("FAIL:", error)
-    for code, count in unfinished.items():
-        print(f"{'PENDING' if pending else 'FAIL'}: kelmora_{code}.ts: {count} unfinished")
+    for name, count in unfinished.items():
+        if isinstance(count, int):
+            name, count = f"translations/kelmora_{name}.ts", f"{count} unfinished"
+        print(f"{'PENDING' if pending else 'FAIL'}: {name}: {count}")
     if errors:
         return 1
     if unfinished:
