@@ -28,8 +28,8 @@ static QAccessibleInterface *announcerFactory(const QString &className, QObject 
     return nullptr;
 }
 
-TAnnouncer::TAnnouncer(QWidget *window)
-    : QWidget(window)
+TAnnouncer::TAnnouncer(QWidget *parent)
+    : QWidget(parent)
     , m_label(new UnseenLabel(this))
 {
     static const bool installed = [] {

@@ -8,16 +8,17 @@
 class QLabel;
 
 // A short message for assistive technology, as a screen reader's notification: an invisible
-// child of a window that shows itself anew with each message. Qt before 6.8 has no announcement
-// event, and a screen reader reads a notification that appears. The text is a label inside it:
-// Orca 43 speaks a notification's own name, but puts only the labels it holds on the braille
-// display.
+// child that shows itself anew with each message. Qt before 6.8 has no announcement event, and a
+// screen reader reads a notification that appears. The text is a label inside it: Orca 43 speaks
+// a notification's own name, but puts only the labels it holds on the braille display. Inside a
+// status bar Orca says the text alone, without the word "notification" before it.
 class TAnnouncer : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TAnnouncer(QWidget *window);
+    // parent: preferably the window's status bar.
+    explicit TAnnouncer(QWidget *parent);
 
     void Announce(const QString &text);
     QString Text() const;

@@ -68,18 +68,24 @@ TCard *TBoardFocus::neighbour(int key) const
         return cards.last();
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        const int next = r + (key == Qt::Key_Up ? -1 : 1);
-        if (next < 0 || next >= RowCount)
-            return nullptr;
-        // The nearest in x; of two equally near, the lower value.
-        TCard *nearest = nullptr;
-        for (TCard *card : row(next)) {
-            if (!nearest
-                || std::abs(card->Left() - m_current->Left())
-                    < std::abs(nearest->Left() - m_current->Left()))
-                nearest = card;
+        // The next row that has a card lying that way on the screen, and of those the nearest
+        // in x (of two equally near, the lower value): a heart resting on an upper spade is
+        // above the lower spades, though its row comes after theirs.
+        const int way = key == Qt::Key_Up ? -1 : 1;
+        for (int next = r + way; next >= 0 && next < RowCount; next += way) {
+            TCard *nearest = nullptr;
+            for (TCard *card : row(next)) {
+                if ((card->Top() - m_current->Top()) * way <= 0)
+                    continue;
+                if (!nearest
+                    || std::abs(card->Left() - m_current->Left())
+                        < std::abs(nearest->Left() - m_current->Left()))
+                    nearest = card;
+            }
+            if (nearest)
+                return nearest;
         }
-        return nearest;
+        return nullptr;
     }
     default:
         return nullptr;

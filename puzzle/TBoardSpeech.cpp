@@ -9,10 +9,11 @@
 #include "puzzle/U_Kelmora.h"
 
 #include <QLocale>
+#include <QStatusBar>
 
 TBoardSpeech::TBoardSpeech(TForm1 &form)
     : m_form(form)
-    , m_announcer(new TAnnouncer(&form))
+    , m_announcer(new TAnnouncer(form.StatusBar1))
 { }
 
 QString TBoardSpeech::face(const TCard *card)

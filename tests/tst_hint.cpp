@@ -13,12 +13,17 @@
 #include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpontaneKeyEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -86,6 +91,12 @@ private slots:
     void windowLivesDuringHint();
     void furtherInputAfterHint_data();
     void furtherInputAfterHint();
+    void doubleClickDuringHintCountsTwice();
+    void dragDuringHintLandsInTheMovedWindow();
+    void inputAfterAWinningDropGoesToTheBox();
+    void closeDuringHintDropsQueuedHints_data();
+    void closeDuringHintDropsQueuedHints();
+    void pressDuringRulesWaitsForThem();
 
 private:
     // Drags heart h to window point `to`, off any spade, and checks that it lies there.
@@ -567,6 +578,237 @@ void TestHint::furtherInputAfterHint()
     }
     QVERIFY2(droppedFirst, "the drag was not handled before the input made after it");
     QVERIFY(!TDragManager::Instance().Dragging());
+    QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
+}
+
+void TestHint::doubleClickDuringHintCountsTwice()
+{
+    // Each click of a double click on Hint made during a hint asks for one more.
+    TForm1 &form = *m_form;
+    QWindow *window = form.windowHandle();
+    const QPoint button = form.HintBtn->geometry().center();
+    int glides = 0;
+    bool asked = false;
+    SetSleepHandler([&](unsigned ms) {
+        if (ms == 1000)
+            ++glides;
+        if (!asked) {
+            asked = true;
+            QTimer::singleShot(
+                0, &form, [&] { QTest::mouseDClick(window, Qt::LeftButton, {}, button); });
+        }
+        m_system->advance(ms / 1000.0);
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, button);
+    QVERIFY(asked);
+    QTRY_COMPARE(glides, 3);
+    QTest::qWait(50);
+    QCOMPARE(glides, 3);
+}
+
+void TestHint::dragDuringHintLandsInTheMovedWindow()
+{
+    // A drag made during a hint, then the window moved before the hint ends: the drag lands
+    // where it was aimed in the window, not where the screen point now lies.
+    TForm1 &form = *m_form;
+    QWindow *window = form.windowHandle();
+    TCard *heart = form.HeartCards[2];
+    const QPoint from = visiblePoint(&form, heart);
+    const QPoint to = spadeStrip(form, 2);
+    bool asked = false;
+    SetSleepHandler([&](unsigned ms) {
+        if (!asked) {
+            asked = true;
+            QTimer::singleShot(0, &form, [&] {
+                QTest::mousePress(window, Qt::LeftButton, {}, from);
+                QTest::mouseMove(window, to);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+                form.move(form.pos() + QPoint(160, 40));
+            });
+        }
+        m_system->advance(ms / 1000.0);
+    });
+    const QPoint before = form.pos();
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    QVERIFY(asked);
+    QTRY_VERIFY(form.pos() != before);
+    QTRY_COMPARE(form.PairedHeart[2], 2);
+    QCOMPARE(heart->pos(), QPoint(91, 30));
+    QCOMPARE(m_system->beeps, 0);
+}
+
+void TestHint::inputAfterAWinningDropGoesToTheBox()
+{
+    // The winning drop made during a hint opens the congratulation; the player's Return made
+    // after it answers the box, and a drag made after that does not fall on the fresh deal.
+    TForm1 &form = *m_form;
+    for (int s = 1; s <= 12; ++s) {
+        place(form.SolutionHeart[s], s);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QWindow *window = form.windowHandle();
+    TCard *last = form.HeartCards[form.SolutionHeart[13]];
+    const QPoint lastFrom = visiblePoint(&form, last);
+    const QPoint lastTo = spadeStrip(form, 13);
+    const QPoint fan = heartStart(8) + QPoint(25, 45);
+    const QPoint spade1 = spadeStrip(form, 1);
+    int glides = 0;
+    bool asked = false;
+    SetSleepHandler([&](unsigned ms) {
+        if (ms == 1000)
+            ++glides;
+        if (!asked) {
+            asked = true;
+            QTimer::singleShot(0, &form, [&] {
+                QTest::mousePress(window, Qt::LeftButton, {}, lastFrom);
+                QTest::mouseMove(window, lastTo);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, lastTo);
+                QTest::keyClick(window, Qt::Key_Return);
+                // Heart 8's place in the fan after the deal, dragged onto spade 1.
+                QTest::mousePress(window, Qt::LeftButton, {}, fan);
+                QTest::mouseMove(window, spade1);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, spade1);
+            });
+        }
+        m_system->advance(ms / 1000.0);
+    });
+    // A real box, so that input can reach it; one the held Return does not close is closed by
+    // the test after a while, for the faults to show.
+    TMessageBox::SetHandler({});
+    int boxes = 0, leftOpen = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box->property("seen").toBool()) {
+            ++leftOpen;
+            box->accept();
+        }
+        box->setProperty("seen", true);
+    });
+    struct BoxCounter : QObject
+    {
+        int &count;
+        explicit BoxCounter(int &c)
+            : count(c)
+        { }
+        bool eventFilter(QObject *o, QEvent *event) override
+        {
+            count += event->type() == QEvent::Show && qobject_cast<QMessageBox *>(o);
+            return false;
+        }
+    } boxCounter(boxes);
+    qApp->installEventFilter(&boxCounter);
+    answer.start(1000);
+
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    QVERIFY(asked);
+    QTRY_COMPARE(boxes, 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(100);
+    answer.stop();
+    qApp->removeEventFilter(&boxCounter);
+    QCOMPARE(leftOpen, 0);
+    QCOMPARE(glides, 1);
+    QVERIFY(!form.HintsUsed);
+    for (int i = 1; i <= 13; ++i) {
+        QCOMPARE(form.HeartCards[i]->pos(), heartStart(i));
+        QCOMPARE(form.PairedHeart[i], 0);
+    }
+}
+
+void TestHint::closeDuringHintDropsQueuedHints_data()
+{
+    // When the close request comes, and how many glides were seen by then.
+    QTest::addColumn<bool>("inSecondHint");
+    QTest::addColumn<int>("glides");
+    QTest::newRow("with the hints, during the first") << false << 1;
+    // The second hint comes from input held during the first; the close, held during the
+    // second, must not overtake the hint asked for before it.
+    QTest::newRow("during the second, which held input started") << true << 2;
+}
+
+void TestHint::closeDuringHintDropsQueuedHints()
+{
+    // Hints asked for during a hint, then a close request: the window closes when the hint that
+    // is gliding ends, without the hints asked for before the request.
+    QFETCH(bool, inSecondHint);
+    QFETCH(int, glides);
+    TForm1 &form = *m_form;
+    QWindow *window = form.windowHandle();
+    const QPoint button = form.HintBtn->geometry().center();
+    TCard *heart = form.HeartCards[2];
+    const QPoint from = visiblePoint(&form, heart);
+    const QPoint to = spadeStrip(form, 2);
+    const auto requestClose = [window] {
+        // The window manager's close request, as Qt hands it to the window.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(window, &close);
+    };
+    int seen = 0;
+    bool asked = false, closeAsked = false;
+    SetSleepHandler([&](unsigned ms) {
+        if (ms == 1000)
+            ++seen;
+        if (!asked) {
+            asked = true;
+            QTimer::singleShot(0, &form, [&] {
+                QTest::mousePress(window, Qt::LeftButton, {}, from);
+                QTest::mouseMove(window, to);
+                QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+                if (inSecondHint) {
+                    QTest::keyClick(window, Qt::Key_Space);
+                    QTest::keyClick(window, Qt::Key_Space);
+                    return;
+                }
+                for (int i = 0; i < 3; ++i)
+                    QTest::mouseClick(window, Qt::LeftButton, {}, button);
+                QTest::keyClick(window, Qt::Key_Space);
+                form.HintBtn->click();
+                requestClose();
+            });
+        }
+        // The drag, held during the first hint, has landed: the second is gliding.
+        if (inSecondHint && !closeAsked && form.PairedHeart[2] == 2) {
+            closeAsked = true;
+            QTimer::singleShot(0, &form, requestClose);
+        }
+        m_system->advance(ms / 1000.0);
+    });
+    form.HintBtn->setFocus();
+    QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+    QVERIFY(asked);
+    QTRY_VERIFY(!form.isVisible());
+    QTest::qWait(50);
+    QCOMPARE(closeAsked, inSecondHint);
+    QCOMPARE(seen, glides);
+    // What was no hint is still carried out first.
+    QCOMPARE(form.PairedHeart[2], 2);
+}
+
+void TestHint::pressDuringRulesWaitsForThem()
+{
+    // A screen reader's press of Hint while the rules are up: the hint waits until they close.
+    TForm1 &form = *m_form;
+    int glides = 0, glidesWhileUp = -1;
+    SetSleepHandler([&](unsigned ms) {
+        glides += ms == 1000;
+        m_system->advance(ms / 1000.0);
+    });
+    QDialog rules(&form);
+    QTimer::singleShot(0, &rules, [&] {
+        form.HintBtn->click();
+        QTimer::singleShot(100, &rules, [&] {
+            glidesWhileUp = glides;
+            rules.accept();
+        });
+    });
+    rules.exec();
+    QCOMPARE(glidesWhileUp, 0);
+    QTRY_COMPARE(glides, 1);
     QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
 }
 

@@ -81,7 +81,7 @@ enum { NoDrop = -1 };
 // reads the focused object's name; a change of name is read only for the object in focus, and
 // only if it differs from the last one read for that object (Qt 6.4 hands Orca the object rather
 // than the new name, so Orca in fact stays silent there); a notification that appears is read
-// as its role and the labels in it.
+// as the labels in it, after its role unless it lies in a status bar.
 class Listener
 {
 public:
@@ -126,14 +126,18 @@ public:
             break;
         }
         case QAccessible::ObjectShow:
-            // Its role, then the labels it holds.
             if (iface->role() == QAccessible::Notification) {
                 QStringList texts;
+                bool inStatusBar = false;
+                for (QAccessibleInterface *up = iface->parent(); up; up = up->parent())
+                    inStatusBar = inStatusBar || up->role() == QAccessible::StatusBar;
+                if (!inStatusBar)
+                    texts << QStringLiteral("notification");
                 for (int i = 0; i < iface->childCount(); ++i) {
                     if (iface->child(i)->role() == QAccessible::StaticText)
                         texts << iface->child(i)->text(QAccessible::Name);
                 }
-                self->heard << QStringLiteral("notification ") + texts.join(' ');
+                self->heard << texts.join(' ');
             }
             break;
         default:
@@ -160,6 +164,8 @@ private slots:
 
     void navigation_data();
     void navigation();
+    void upAndDownGoTheWayOfTheKey_data();
+    void upAndDownGoTheWayOfTheKey();
     void boardIsOneTabStop();
     void focusRingOnlyWithKeyboardFocus();
     void carry_data();
@@ -213,10 +219,13 @@ void TestKeyboard::focusOn(TCard *target)
         press({"Tab"});
     auto *card = qobject_cast<TCard *>(QApplication::focusWidget());
     QVERIFY(card);
-    for (int r = rowOf(card); r < rowOf(target); ++r)
-        press({"Down"});
-    for (int r = rowOf(card); r > rowOf(target); --r)
-        press({"Up"});
+    // Up and Down go the way of the key on the screen, so a heart resting on an upper spade
+    // reaches the lower spades by way of the upper ones.
+    for (int step = 0; step < 4 && rowOf(card) != rowOf(target); ++step) {
+        press({rowOf(card) < rowOf(target) ? "Down" : "Up"});
+        card = qobject_cast<TCard *>(QApplication::focusWidget());
+        QVERIFY(card);
+    }
     press({"Home"});
     const int steps = target->Value() - (target->Suit() == Spades && target->Value() > 7 ? 8 : 1);
     for (int i = 0; i < steps; ++i)
@@ -281,6 +290,37 @@ void TestKeyboard::navigation()
         QCOMPARE(QApplication::focusWidget(), m_form->BoardFocus()->Current());
     QVERIFY(!TDragManager::Instance().Dragging());
     QCOMPARE(m_system->beeps, 0);
+}
+
+void TestKeyboard::upAndDownGoTheWayOfTheKey_data()
+{
+    QTest::addColumn<QList<QPoint>>("setup"); // (heart, spade) drops made first, by the mouse
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QString>("focused");
+
+    // The Two of Hearts on the Two of Spades lies on the top row, right above the Nine of
+    // Spades.
+    const QList<QPoint> twoOnTwo {{2, 2}};
+    QTest::newRow("Down from the nine of spades passes a heart resting above")
+        << twoOnTwo << Keys {"Tab", "Down", "Right", "Down"} << "H3";
+    QTest::newRow("Up from a heart on an upper spade goes up the screen")
+        << twoOnTwo << Keys {"Tab", "Down", "Down", "Home", "Right", "Up"} << "S2";
+    QTest::newRow("Up from a heart on a lower spade reaches that spade")
+        << QList<QPoint> {{7, 9}}
+        << Keys {"Tab", "Down", "Down", "Home", "Right", "Right", "Right", "Right", "Right",
+               "Right", "Up"}
+        << "S9";
+}
+
+void TestKeyboard::upAndDownGoTheWayOfTheKey()
+{
+    QFETCH(QList<QPoint>, setup);
+    QFETCH(Keys, keys);
+    QFETCH(QString, focused);
+    for (QPoint pair : setup)
+        place(pair.x(), pair.y());
+    press(keys);
+    QCOMPARE(focusedName(), focused);
 }
 
 void TestKeyboard::boardIsOneTabStop()
@@ -666,7 +706,7 @@ static QString stateWithEightOnOne()
         const QString last = l.takeLast();
         return l.join(", ") + ", and " + last;
     };
-    return QStringLiteral("notification 1 of 13 pairs done; free: %1; not on a spade: %2")
+    return QStringLiteral("1 of 13 pairs done; free: %1; not on a spade: %2")
         .arg(list(spades), list(hearts));
 }
 
@@ -684,10 +724,10 @@ void TestKeyboard::spoken_data()
         << QStringList {"H1"} << Keys {"Right", "End"}
         << QStringList {"Two of Hearts, not on a spade", "King of Hearts, not on a spade"};
     QTest::newRow("pick up") << QStringList {"H8"} << Keys {"Space"}
-                             << QStringList {"notification Eight of Hearts picked up"};
+                             << QStringList {"Eight of Hearts picked up"};
     QTest::newRow("carried over the spades, each saying whether it takes the heart")
         << QStringList {"H8"} << Keys {"Space", "Up", "Up", "Home"}
-        << QStringList {"notification Eight of Hearts picked up",
+        << QStringList {"Eight of Hearts picked up",
                "Queen of Spades, free, 8 and 12 make 20, no square",
                "Five of Spades, free, 8 and 5 make 13, no square",
                "Ace of Spades, free, 8 and 1 make 9, fits"};
@@ -697,62 +737,59 @@ void TestKeyboard::spoken_data()
     QTest::newRow("accepted: the heart where it lies, then the drop with the count")
         << QStringList {"H8", "Space", "S1"} << Keys {"Space"}
         << QStringList {"Eight of Hearts, on the Ace of Spades",
-               "notification Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"};
+               "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"};
     QTest::newRow("moved between spades")
         << QStringList {"H1", "Space", "S3", "Space", "Space", "S8"} << Keys {"Space"}
         << QStringList {"Ace of Hearts, on the Eight of Spades",
-               "notification Ace of Hearts moved from the Three of Spades to the Eight of Spades, "
+               "Ace of Hearts moved from the Three of Spades to the Eight of Spades, "
                "1 "
                "and 8 make 9, 1 of 13"};
     QTest::newRow("where the cards now lie")
-        << eightOnOne << Keys {"Up", "Up", "Down", "Down"}
-        << QStringList {"Eight of Spades, free", "Ace of Spades, with the Eight of Hearts",
-               "Eight of Spades, free", "Eight of Hearts, on the Ace of Spades"};
+        << eightOnOne << Keys {"Up", "Down", "Down"}
+        << QStringList {"Ace of Spades, with the Eight of Hearts", "Eight of Spades, free",
+               "Ace of Hearts, not on a spade"};
     QTest::newRow("refused, no square, still in hand")
         << QStringList {"H7", "Space", "S1"} << Keys {"Space"}
-        << QStringList {"notification Refused, 7 and 1 make 8, no square; still holding the Seven "
+        << QStringList {"Refused, 7 and 1 make 8, no square; still holding the Seven "
                         "of Hearts"};
     QTest::newRow("refused, spade taken")
         << (eightOnOne + QStringList {"H3", "Space", "S1"}) << Keys {"Space"}
-        << QStringList {"notification Refused, the Ace of Spades holds the Eight of Hearts; still "
+        << QStringList {"Refused, the Ace of Spades holds the Eight of Hearts; still "
                         "holding the Three of Hearts"};
     QTest::newRow("refused, on it already")
         << (eightOnOne + QStringList {"Space", "S1"}) << Keys {"Space"}
-        << QStringList {
-               "notification Eight of Hearts is already on the Ace of Spades; still holding it"};
+        << QStringList {"Eight of Hearts is already on the Ace of Spades; still holding it"};
     QTest::newRow("after a refusal the carry goes on")
         << QStringList {"H7", "Space", "S1", "Space"} << Keys {"Right", "Space"}
         << QStringList {"Two of Spades, free, 7 and 2 make 9, fits",
                "Seven of Hearts, on the Two of Spades",
-               "notification Seven of Hearts on the Two of Spades, 7 and 2 make 9, 1 of 13"};
+               "Seven of Hearts on the Two of Spades, 7 and 2 make 9, 1 of 13"};
     QTest::newRow("the same words twice are heard twice")
         << QStringList {"H7", "Space", "S1", "Space"} << Keys {"Space"}
-        << QStringList {"notification Refused, 7 and 1 make 8, no square; still holding the Seven "
+        << QStringList {"Refused, 7 and 1 make 8, no square; still holding the Seven "
                         "of Hearts"};
     QTest::newRow("back in the fan from a spade")
         << (eightOnOne + QStringList {"Space", "S5"}) << Keys {"Backspace"}
-        << QStringList {"Eight of Hearts, not on a spade",
-               "notification Eight of Hearts back in the fan, 0 of 13"};
-    QTest::newRow("back in the fan in hand")
-        << QStringList {"H5", "Space"} << Keys {"Delete"}
-        << QStringList {"notification Five of Hearts back in the fan, 0 of 13"};
+        << QStringList {
+               "Eight of Hearts, not on a spade", "Eight of Hearts back in the fan, 0 of 13"};
+    QTest::newRow("back in the fan in hand") << QStringList {"H5",
+        "Space"} << Keys {"Delete"} << QStringList {"Five of Hearts back in the fan, 0 of 13"};
     QTest::newRow("dropped on a heart")
         << QStringList {"H5", "Space", "H1"} << Keys {"Space"}
-        << QStringList {"notification Refused, a heart goes on a spade, or back in the fan with "
+        << QStringList {"Refused, a heart goes on a spade, or back in the fan with "
                         "Backspace; still holding the Five of Hearts"};
     QTest::newRow("cancelled") << QStringList {"H3", "Space", "S1"} << Keys {"Escape"}
-                               << QStringList {"Ace of Spades, free",
-                                      "notification Three of Hearts not moved"};
+                               << QStringList {"Ace of Spades, free", "Three of Hearts not moved"};
     QTest::newRow("Space on a spade picks up the heart on it")
         << (eightOnOne + QStringList {"S1"}) << Keys {"Space"}
-        << QStringList {"notification Eight of Hearts picked up"};
+        << QStringList {"Eight of Hearts picked up"};
     QTest::newRow("Space on a free spade with nothing in hand")
         << QStringList {"S2"} << Keys {"Space"}
-        << QStringList {"notification Nothing in hand: pick up a heart with Space, then drop it "
+        << QStringList {"Nothing in hand: pick up a heart with Space, then drop it "
                         "on the Two of Spades"};
     QTest::newRow("Tab while carrying")
         << QStringList {"H8", "Space"} << Keys {"Tab"}
-        << QStringList {"notification Still holding the Eight of Hearts: drop it with Space, or "
+        << QStringList {"Still holding the Eight of Hearts: drop it with Space, or "
                         "press Escape, before leaving the board"};
     QTest::newRow("the state key")
         << eightOnOne << Keys {"S"} << QStringList {stateWithEightOnOne()};
@@ -760,14 +797,14 @@ void TestKeyboard::spoken_data()
         << eightOnOne << Keys {"Shift+Tab", "S"} << QStringList {"Hint", stateWithEightOnOne()};
     QTest::newRow("the hint told")
         << QStringList() << Keys {"Space"}
-        << QStringList {"notification Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 "
+        << QStringList {"Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 "
                         "make 9"};
     QTest::newRow("the hint of a heart on another spade")
         << QStringList {"H7", "Space", "S2", "Space", "H6", "Space", "S3", "Space", "H5", "Space",
                "S4", "Space", "H4", "Space", "S5", "Space", "H3", "Space", "S6", "Space", "H9",
                "Space", "S7", "Space", "H8", "Space", "S8", "Space", "Shift+Tab"}
         << Keys {"Space"}
-        << QStringList {"notification Hint: the Eight of Hearts, now on the Eight of Spades, goes "
+        << QStringList {"Hint: the Eight of Hearts, now on the Eight of Spades, goes "
                         "on the Ace of Spades, 8 and 1 make 9"};
 }
 
@@ -797,12 +834,12 @@ void TestKeyboard::namesFollowMouseDrops()
     place(8, 1);
     QCOMPARE(listener.heard,
         QStringList({"Ace of Spades, free", "Ace of Spades, with the Eight of Hearts",
-            "notification Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"}));
+            "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"}));
     // Refused by the mouse: the drag is over, and nothing is still in hand.
     listener.heard.clear();
     const QPoint from = visiblePoint(m_form.get(), m_form->HeartCards[7]);
     dragHeart(m_form->HeartCards[7], from, spadeStrip(*m_form, 3), Grab);
-    QCOMPARE(listener.heard, QStringList {"notification Refused, 7 and 3 make 10, no square"});
+    QCOMPARE(listener.heard, QStringList {"Refused, 7 and 3 make 10, no square"});
     // Every card's name follows the board, focused or not.
     QCOMPARE(m_form->HeartCards[8]->accessibleName(), "Eight of Hearts, on the Ace of Spades");
     QCOMPARE(QAccessible::queryAccessibleInterface(m_form->HeartCards[8])->text(QAccessible::Name),

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # While a hint glides, the window answers the window manager's liveness pings at once; what the
-# player does meanwhile (a drag, a key, a close request) is carried out right after the hint, in
-# the order it was made.
+# player does meanwhile (a drag, keys, a close request) is carried out right after the hint, in
+# the order it was made, but for hints asked for before a close request: those are dropped.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$@"
 
@@ -17,17 +17,23 @@ click_hint
 poll 10 "heart 8 to glide" h8_gliding
 hint_seen=$(now_ms)
 start_pings 100 30
-# The player drags heart 2 to spade 2, presses Space (the Hint button has the focus since the
-# click: a second hint) and asks the window manager to close the window.
+# The player drags heart 2 to spade 2 and presses Space twice (the Hint button has the focus
+# since the click: two more hints).
 drag $(heart_grip 2) $(spade_point 2)
 xdotool key space
-wmctrl -i -c "$MAIN"
+xdotool key space
 asked=$(now_ms)
 
 wait "$PING_PID"
 grep -q '^gone' "$PINGS" && fail "the window went away while the first hint still glided"
 read -r pings lost longest first_ping last_ping < <(ping_summary)
-await_exit 60 "after the hints"
+# Heart 2 lands once the first hint is over, and the first Space's hint starts at once: during
+# it the window manager's close request comes, after the second Space.
+landed_on_2() { sightings H2 | grep -q ' 91 30$'; }
+poll 30 "heart 2 to land on spade 2" landed_on_2
+wmctrl -i -c "$MAIN"
+closed=$(now_ms)
+await_exit 60 "after the second hint"
 [ "$GAME_RC" = 0 ] || fail "the program ended with exit code $GAME_RC"
 poll 10 "the tracker to see the window go" grep -q '^gone' "$TRACK"
 
@@ -40,16 +46,21 @@ read -r landed _ < <(sightings H2 | grep ' 91 30$' | head -1)
 awk '$2 >= 1000 { exit 1 }' "$PINGS" || fail "pings during the hint waited a second or more: longest $longest ms (see $PINGS)"
 ok "all $pings pings during the hint answered, the longest round trip $longest ms"
 
-# First hint, then the drag, then the second hint (the key), then the close.
+# First hint, then the drag, then the first Space's hint, out and all the way back, then the
+# close: the second Space's hint, asked for before the close, never starts.
 sightings H8 >"$E2E_WORK/h8.txt"
-awk -v landed="$landed" -v asked="$asked" '
-    $2 == 10 && $3 == 30 { if ($1 < landed) rest1 = 1; else { rest2 = 1; if (!t2) t2 = $1 } }
-    rest2 && $2 >= 351 && $3 > 200 { back2 = 1 }
-    END { exit !(rest1 && rest2 && back2 && t2 > landed) }' "$E2E_WORK/h8.txt" \
-    || fail "heart 8 did not glide out and all the way back a second time after heart 2 landed (track in $TRACK)"
+awk -v landed="$landed" -v closed="$closed" '
+    $2 == 10 && $3 == 30 {
+        if ($1 < landed) rest1 = 1
+        else if (!back2) { rest2 = 1; if (!t2) t2 = $1 }
+        else rest3 = 1
+    }
+    rest2 && !back2 && $2 >= 351 && $3 > 200 { back2 = $1 }
+    END { exit !(rest1 && rest2 && back2 > closed && !rest3 && t2 > landed) }' "$E2E_WORK/h8.txt" \
+    || fail "heart 8 did not glide out and back exactly twice, the second time after heart 2 landed and back after the close was asked for (track in $TRACK)"
 [ "$(sightings H2 | grep -vc ' 91 30$')" = 0 ] || fail "heart 2 was seen elsewhere than on spade 2"
 read -r h8_before_landing _ < <(awk -v l="$landed" '$1 < l' "$E2E_WORK/h8.txt" | tail -1)
 [ "$landed" -gt "$asked" ] && [ "$landed" -gt "$h8_before_landing" ] \
     || fail "heart 2 landed ($landed ms) before the first hint was over"
-ok "after the first hint heart 2 landed, then the key brought the second hint, glided out and back"
-ok "then the close request ended the program with exit code 0"
+ok "after the first hint heart 2 landed, then the first Space brought a second hint, out and back"
+ok "the close request made during it ended the program with exit code 0, without the third hint"

@@ -65,8 +65,13 @@ go_to()
     place_of "$FOCUS"
     from=$ROW
     place_of "$target"
+    # Up and Down go the way of the key on the screen: a heart resting on an upper spade is
+    # above the lower spades. Up twice reaches the top row from anywhere.
+    if [ "$ROW" -lt "$from" ]; then
+        keys+=(Up Up)
+        from=0
+    fi
     for ((i = from; i < ROW; i++)); do keys+=(Down); done
-    for ((i = from; i > ROW; i--)); do keys+=(Up); done
     if [ $((COL * 2)) -lt "$LEN" ]; then
         keys+=(Home)
         for ((i = 0; i < COL; i++)); do keys+=(Right); done
@@ -94,8 +99,8 @@ press()
     orca_mark
 }
 
-# told TEXT: how Orca speaks a message of the game: its role, then the text.
-told() { printf 'notification.\n%s.' "$1"; }
+# told TEXT: how Orca speaks a message of the game: the text alone, no role word before it.
+told() { printf '%s.' "$1"; }
 # brailled TEXT: Orca has shown TEXT on the braille line, as the whole line.
 brailled() { grep -qF " - BRAILLE LINE:  '$1'" "$ORCA_LOG"; }
 expect_brailled()
@@ -129,7 +134,7 @@ no_dialog || fail "the rules dialog is still up"
 # for the glide to end.
 orca_mark
 xdotool key space
-await_orca 2 "tell the hint as it starts" said_in_order "notification." \
+await_orca 2 "tell the hint as it starts" said_in_order \
     "Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 make 9."
 ok "the hint told as it starts"
 expect_brailled "Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 make 9"
@@ -180,7 +185,7 @@ $(told "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13")" "the dr
 expect_brailled "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"
 FOCUS=$(heart 8)
 press s "the state key"
-[[ $SAID == "notification."$'\n'"1 of 13 pairs done; free: Two of Spades, "* ]] ||
+[[ $SAID == "1 of 13 pairs done; free: Two of Spades, "* ]] ||
     fail "Orca said \"$SAID\" for the state key"
 ok "the state key: Orca said \"$SAID\""
 press space "the pick-up from the spade"
@@ -231,7 +236,10 @@ has_dialog || fail "no completion box is up"
 # new deal is told.
 orca_mark
 xdotool key Return
-expect_said 20 "the new deal" "notification." \
+expect_said 20 "the new deal" \
     "New deal; the focus is on the Three of Hearts, not on a spade."
 expect_brailled "New deal; the focus is on the Three of Hearts, not on a spade"
 no_dialog || fail "the completion box is still up"
+# Every message came without Orca's word for its role.
+! grep -q " - SPEECH OUTPUT: 'notification" "$ORCA_LOG" || fail "Orca said \"notification\""
+ok "no message was said as a \"notification\""
