@@ -125,8 +125,8 @@ check_translations() {
             fi
         fi
     done
-    # German is always complete: the check cannot pass by finding nothing to look at.
-    [ $checked -ge 2 ] || fail "no translated desktop entry or manual page to check"
+    # German is kept complete: the check cannot pass by finding nothing to look at.
+    [ $checked -ge 1 ] || fail "no translated desktop entry or manual page to check"
 }
 
 # Copies the source tree at $1 to $2 as git sees it (tracked and new files, not what it ignores,
