@@ -186,6 +186,7 @@
     </message>
     <message>
         <source>none</source>
+        <extracomment>In the state message, for an empty list: no spade is free, or every heart is on a spade</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -466,6 +467,7 @@ value 12, and King has value 13.</source>
     </message>
     <message>
         <source>Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the Hint button; F1 shows these rules again; S tells how the game stands.</source>
+        <extracomment>Read by a screen reader after the rules. Space, Enter, Backspace, Escape, Tab, F1 and S are the names of keys on the keyboard; S is the letter key, whatever the language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
