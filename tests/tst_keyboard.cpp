@@ -24,6 +24,7 @@ namespace {
 
 // Keys written as a player reads them: "Right", "Shift+Tab", "Space".
 using Keys = QStringList;
+using LooseHearts = QMap<int, QPoint>; // heart -> where it is put down
 
 QString focusedName()
 {
@@ -295,6 +296,7 @@ void TestKeyboard::navigation()
 void TestKeyboard::upAndDownGoTheWayOfTheKey_data()
 {
     QTest::addColumn<QList<QPoint>>("setup"); // (heart, spade) drops made first, by the mouse
+    QTest::addColumn<LooseHearts>("loose"); // then these hearts put down loose, by the mouse
     QTest::addColumn<Keys>("keys");
     QTest::addColumn<QString>("focused");
 
@@ -302,23 +304,36 @@ void TestKeyboard::upAndDownGoTheWayOfTheKey_data()
     // Spades.
     const QList<QPoint> twoOnTwo {{2, 2}};
     QTest::newRow("Down from the nine of spades passes a heart resting above")
-        << twoOnTwo << Keys {"Tab", "Down", "Right", "Down"} << "H3";
+        << twoOnTwo << LooseHearts {} << Keys {"Tab", "Down", "Right", "Down"} << "H3";
     QTest::newRow("Up from a heart on an upper spade goes up the screen")
-        << twoOnTwo << Keys {"Tab", "Down", "Down", "Home", "Right", "Up"} << "S2";
+        << twoOnTwo << LooseHearts {} << Keys {"Tab", "Down", "Down", "Home", "Right", "Up"}
+        << "S2";
     QTest::newRow("Up from a heart on a lower spade reaches that spade")
-        << QList<QPoint> {{7, 9}}
+        << QList<QPoint> {{7, 9}} << LooseHearts {}
         << Keys {"Tab", "Down", "Down", "Home", "Right", "Right", "Right", "Right", "Right",
                "Right", "Up"}
         << "S9";
+    // Down from the Eight of Spades, at x = 10: two hearts 5 or 10 px to either side.
+    QTest::newRow("of two equally near, the lower value, on the left")
+        << QList<QPoint> {} << LooseHearts {{3, {15, 350}}} << Keys {"Tab", "Down", "Down"} << "H1";
+    QTest::newRow("of two equally near, the lower value, on the right")
+        << QList<QPoint> {{1, 3}} << LooseHearts {{2, {20, 350}}, {4, {0, 350}}}
+        << Keys {"Tab", "Down", "Down"} << "H2";
 }
 
 void TestKeyboard::upAndDownGoTheWayOfTheKey()
 {
     QFETCH(QList<QPoint>, setup);
+    QFETCH(LooseHearts, loose);
     QFETCH(Keys, keys);
     QFETCH(QString, focused);
     for (QPoint pair : setup)
         place(pair.x(), pair.y());
+    for (auto [heart, at] : loose.asKeyValueRange()) {
+        TCard *card = m_form->HeartCards[heart];
+        dragHeart(card, visiblePoint(m_form.get(), card), at, Grab);
+        QCOMPARE(card->pos(), at);
+    }
     press(keys);
     QCOMPARE(focusedName(), focused);
 }
