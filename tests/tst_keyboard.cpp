@@ -78,11 +78,11 @@ TCard *cardNamed(const TForm1 &form, const QString &name)
 enum Ending { DropOnCard, PutDown, Cancel };
 enum { NoDrop = -1 };
 
-// What a screen reader makes of Qt's accessibility events, as Orca 43 means to: a focus event
-// reads the focused object's name; a change of name is read only for the object in focus, and
-// only if it differs from the last one read for that object (Qt 6.4 hands Orca the object rather
-// than the new name, so Orca in fact stays silent there); a notification that appears is read
-// as the labels in it, after its role unless it lies in a status bar.
+// What a screen reader makes of Qt's accessibility events, as Orca 43 does with Qt 6.4: a focus
+// event reads the focused object's name; a change of name or description is not read at all, not
+// even for the object in focus (Qt hands Orca the object rather than the new text); a
+// notification that appears is read as the labels in it, after its role unless it lies in a
+// status bar.
 class Listener
 {
 public:
@@ -117,15 +117,6 @@ public:
             self->focus = event->object();
             self->heard << name;
             break;
-        case QAccessible::NameChanged: {
-            QString &last = self->m_lastName[event->object()];
-            if (event->object() == self->focus && name != last) {
-                last = name;
-                if (!name.isEmpty())
-                    self->heard << name;
-            }
-            break;
-        }
         case QAccessible::ObjectShow:
             if (iface->role() == QAccessible::Notification) {
                 QStringList texts;
@@ -147,8 +138,6 @@ public:
     }
 
 private:
-    QHash<QObject *, QString> m_lastName;
-
     static Listener *s_current;
 };
 
@@ -793,8 +782,9 @@ void TestKeyboard::spoken_data()
         << QStringList {"H5", "Space", "H1"} << Keys {"Space"}
         << QStringList {"Refused, a heart goes on a spade, or back in the fan with "
                         "Backspace; still holding the Five of Hearts"};
+    // The spade's name loses the carried heart's sum, unheard.
     QTest::newRow("cancelled") << QStringList {"H3", "Space", "S1"} << Keys {"Escape"}
-                               << QStringList {"Ace of Spades, free", "Three of Hearts not moved"};
+                               << QStringList {"Three of Hearts not moved"};
     QTest::newRow("Space on a spade picks up the heart on it")
         << (eightOnOne + QStringList {"S1"}) << Keys {"Space"}
         << QStringList {"Eight of Hearts picked up"};
@@ -846,10 +836,12 @@ void TestKeyboard::namesFollowMouseDrops()
     Listener listener;
     press({"Tab"});
     QCOMPARE(listener.heard, QStringList {"Ace of Spades, free"});
+    // The focused spade's new name is not read; what the drop did is.
     place(8, 1);
     QCOMPARE(listener.heard,
-        QStringList({"Ace of Spades, free", "Ace of Spades, with the Eight of Hearts",
+        QStringList({"Ace of Spades, free",
             "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"}));
+    QCOMPARE(m_form->SpadeCards[1]->accessibleName(), "Ace of Spades, with the Eight of Hearts");
     // Refused by the mouse: the drag is over, and nothing is still in hand.
     listener.heard.clear();
     const QPoint from = visiblePoint(m_form.get(), m_form->HeartCards[7]);
