@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <functional>
 
 namespace {
 
@@ -59,12 +60,39 @@ int runChild(int argc, char *argv[])
     TIntroDlg dialog;
     Form1 = &form;
     IntroDlg = &dialog;
+    // Each window as the player first sees it, at its first paint, before the correction that
+    // follows once the window manager's frame is known.
+    struct FirstPaint : QObject
+    {
+        std::function<void(QWidget *)> seen;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget *>(watched)->isWindow())
+                seen(static_cast<QWidget *>(watched));
+            return false;
+        }
+    } firstPaint;
+    QString painted;
+    firstPaint.seen = [&](QWidget *window) {
+        const char *name = window == &form        ? "main@paint"
+            : window == &dialog                   ? "rules@paint"
+            : qobject_cast<QMessageBox *>(window) ? "box@paint"
+                                                  : nullptr;
+        if (name && !painted.contains(QLatin1String(name)))
+            painted += describe(name, window);
+    };
+    app.installEventFilter(&firstPaint);
     ModalAnswerer answer([&](QWidget *modal) {
         if (modal == &dialog) {
+            if (!painted.contains("rules@paint"))
+                return;
             if (!out.contains("rules"))
                 out += describe("main", &form) + describe("rules", &dialog);
             QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (!painted.contains("box@paint"))
+                return; // the player reads it first
             if (!out.contains("box"))
                 out += describe("box", box);
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -91,9 +119,10 @@ int runChild(int argc, char *argv[])
     form.repaint();
     const bool boxSeen = QTest::qWaitFor([&] { return out.contains("box"); }, Deadline)
         && QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline);
+    app.removeEventFilter(&firstPaint);
     Form1 = nullptr;
     IntroDlg = nullptr;
-    fputs(qPrintable(out), stdout);
+    fputs(qPrintable(out + painted), stdout);
     return boxSeen ? 0 : 5;
 }
 
@@ -194,9 +223,11 @@ private slots:
                 windows[f[0]] = {f[1], r};
         }
         QCOMPARE(areas.size(), screens.size());
-        QCOMPARE(windows.keys(), QStringList({"box", "main", "rules"}));
-        const QMap<QString, QString> expectedScreen {
-            {"main", boardScreen}, {"rules", boardScreen}, {"box", boxScreen}};
+        QCOMPARE(windows.keys(),
+            QStringList({"box", "box@paint", "main", "main@paint", "rules", "rules@paint"}));
+        const QMap<QString, QString> expectedScreen {{"main", boardScreen},
+            {"main@paint", boardScreen}, {"rules", boardScreen}, {"rules@paint", boardScreen},
+            {"box", boxScreen}, {"box@paint", boxScreen}};
 
         for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
             const QRect frame = it.value().second;
@@ -212,6 +243,10 @@ private slots:
             QVERIFY2(area.contains(frame.topLeft()), qPrintable(where));
             QVERIFY2(area.contains(QPoint(qMin(frame.right(), area.right()), frame.top())),
                 qPrintable(where));
+            // Where the window first showed, it may lie a few pixels off the centre: the frame
+            // it would get was a guess.
+            if (it.key().endsWith("@paint"))
+                continue;
             // ...and the window is centred wherever it fits, else starts at the area's edge.
             if (frame.width() <= area.width())
                 QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(where));
