@@ -107,6 +107,14 @@ QString TCard::PictureName() const
     return QLatin1Char(letter) + QString::number(m_value);
 }
 
+void TCard::SetLifted(bool lifted)
+{
+    if (lifted == m_lifted)
+        return;
+    m_lifted = lifted;
+    update();
+}
+
 void TCard::Paint()
 {
     if (!Visible())
@@ -114,25 +122,56 @@ void TCard::Paint()
     TBitmap bitmap;
     bitmap.LoadFromResourceName(PictureName(), Canvas()->device()->devicePixelRatioF());
     Canvas()->drawImage(0, 0, withoutCorners(bitmap.Image()));
-    // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring.
-    if (hasFocus())
-        paintFocusRing();
+    // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring,
+    // and only one the keys carry is lifted.
+    if (hasFocus() || m_lifted) {
+        const QPainterPath shape = shownShape();
+        if (m_lifted) {
+            // Amber, apart from the focus ring's colour and from the red and black of the pips.
+            const QColor amber(0xe6, 0x61, 0x00);
+            QColor tint = amber;
+            tint.setAlpha(70);
+            Canvas()->fillPath(shape, tint);
+            paintRing(shape, amber, 7);
+        }
+        if (hasFocus()) {
+            // The highlight colour with a rim of its text colour inside, clear on a white face
+            // and on the window around it alike.
+            paintRing(shape, palette().color(QPalette::HighlightedText), 4);
+            paintRing(shape, palette().color(QPalette::Highlight), 3);
+        }
+    }
     if (OnPaint)
         OnPaint(this);
 }
 
-void TCard::paintFocusRing()
+QPainterPath TCard::shownShape()
 {
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 4, 4);
+    const QRegion visible = VisibleRegion();
+    // A card moved on or off this one repaints only what it covered, and the ring along the
+    // old edge of what shows would stay: the whole card is drawn again.
+    if (visible != m_ringedRegion) {
+        if (!m_ringedRegion.isEmpty())
+            update();
+        m_ringedRegion = visible;
+    }
+    if (visible == QRegion(rect()))
+        return card;
+    QPainterPath shown;
+    shown.addRegion(visible);
+    return card.intersected(shown);
+}
+
+void TCard::paintRing(const QPainterPath &shape, const QColor &colour, qreal width)
+{
+    // Stroked along the edge and clipped to the inside, so that the ring lies on the card.
     QPainter &painter = *Canvas();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    // The highlight colour with a rim of its text colour inside, clear on a white face and on
-    // the window around it alike.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-    painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.strokePath(shape, QPen(colour, 2 * width));
     painter.restore();
 }
 

@@ -6,6 +6,8 @@
 #include "cards/TCardSize.h"
 #include "platform/TGraphicControl.h"
 
+#include <QPainterPath>
+#include <QRegion>
 #include <QString>
 #include <QtGlobal>
 
@@ -57,6 +59,10 @@ public:
     // The name of the picture the card shows ("H8", "STD1"); empty for an unknown back.
     QString PictureName() const;
 
+    // A lifted card is drawn tinted and outlined where it lies, as one picked up by the keys.
+    bool Lifted() const { return m_lifted; }
+    void SetLifted(bool lifted);
+
     TNotifyEvent OnPaint;
 
 protected:
@@ -65,11 +71,16 @@ protected:
 
 private:
     void pictureChanged();
-    void paintFocusRing();
+    // The outline of the part of the card that shows: its rounded shape less what lies above.
+    QPainterPath shownShape();
+    void paintRing(const QPainterPath &shape, const QColor &colour, qreal width);
 
     TCardValue m_value;
     TCardSuit m_suit;
     bool m_showDeck;
     TDecks m_deckType;
     qint32 m_rank = 0;
+    bool m_lifted = false;
+    // What showed of the card when its ring was last drawn.
+    QRegion m_ringedRegion;
 };

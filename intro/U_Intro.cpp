@@ -60,11 +60,14 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     for (const char *line : rulesText)
         lines << QString::fromLatin1(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    //: Read by a screen reader after the rules. Space, Enter, Backspace, Escape, Tab, F1 and S
+    //: are the names of keys on the keyboard; S is the letter key, whatever the language.
+    const QString keys = tr("Keys: the arrow keys move over the cards; Space or Enter picks up a "
+                            "heart and drops it; Backspace puts it back in the fan; Escape changes "
+                            "your mind; Tab goes to the Hint button; F1 shows these rules again; S "
+                            "tells how the game stands.");
     // Read to a screen reader only: the memo keeps its lines as they are.
-    setAccessibleDescription(spokenRules(lines) + QLatin1Char('\n')
-        + tr("Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops "
-             "it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the "
-             "Hint button; F1 shows these rules again; S tells how the game stands."));
+    setAccessibleDescription(spokenRules(lines) + QLatin1Char('\n') + keys);
 
     QPalette yellow = Panel1->palette();
     yellow.setColor(QPalette::Window, Qt::yellow);

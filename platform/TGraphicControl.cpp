@@ -79,6 +79,22 @@ void TGraphicControl::BringToFront()
     raise();
 }
 
+QRegion TGraphicControl::VisibleRegion() const
+{
+    QRegion visible = rect();
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return visible;
+    // Qt keeps a parent's children in stacking order, the topmost last.
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto *widget = qobject_cast<const QWidget *>(siblings[i]);
+        if (widget && !widget->isWindow() && !widget->isHidden())
+            visible -= widget->geometry().translated(-pos());
+    }
+    return visible;
+}
+
 void TGraphicControl::Repaint()
 {
     QWidget *parent = parentWidget();

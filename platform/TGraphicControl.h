@@ -37,6 +37,9 @@ public:
 
     // Raises the control above its windowless siblings, never above the windowed ones.
     void BringToFront();
+    // The part of the control that shows, in its own coordinates: its area less that of the
+    // visible siblings stacked above it.
+    QRegion VisibleRegion() const;
 
     // Paints the control, and whatever it uncovered since it was last painted, right now,
     // without running the event loop.

@@ -115,6 +115,15 @@ static QPoint centreOf(const QWidget *widget)
     return QPoint(widget->width() / 2, widget->height() / 2);
 }
 
+void TBoardFocus::carry(TCard *heart)
+{
+    if (m_carried)
+        m_carried->SetLifted(false);
+    m_carried = heart;
+    if (heart)
+        heart->SetLifted(true);
+}
+
 void TBoardFocus::pickUp()
 {
     if (TDragManager::Instance().Dragging())
@@ -128,15 +137,17 @@ void TBoardFocus::pickUp()
         }
         heart = m_form.HeartCards[h];
     }
-    m_carried = heart;
+    carry(heart);
     TDragManager &drag = TDragManager::Instance();
     drag.BeginKeyboardDrag(heart);
+    if (!Carried()) {
+        carry(nullptr);
+        return;
+    }
     if (heart != m_current)
         drag.MoveTarget(m_current, centreOf(m_current));
-    if (Carried()) {
-        m_speech.UpdateNames(heart);
-        m_speech.Announce(TBoardSpeech::PickedUp(heart));
-    }
+    m_speech.UpdateNames(heart);
+    m_speech.Announce(TBoardSpeech::PickedUp(heart));
 }
 
 void TBoardFocus::drop(QWidget *target, QPoint at)
@@ -156,7 +167,7 @@ void TBoardFocus::drop(QWidget *target, QPoint at)
     m_dropping = true;
     drag.DropOnTarget();
     m_dropping = false;
-    m_carried = nullptr;
+    carry(nullptr);
     if (!m_keyDrop) {
         m_speech.UpdateNames();
         return;
@@ -164,7 +175,7 @@ void TBoardFocus::drop(QWidget *target, QPoint at)
     const TDropResult result = *m_keyDrop;
     if (result.Refused()) {
         // Still in hand, the focus on the spade that said no.
-        m_carried = heart;
+        carry(heart);
         drag.BeginKeyboardDrag(heart);
         drag.MoveTarget(m_current, centreOf(m_current));
         m_speech.UpdateNames(Carried());
@@ -198,7 +209,7 @@ void TBoardFocus::dragEnded(TCard *heart, QObject *target)
     m_speech.UpdateNames();
     if (heart == m_carried && !target)
         m_speech.Announce(TBoardSpeech::NotMoved(heart));
-    m_carried = nullptr;
+    carry(nullptr);
 }
 
 bool TBoardFocus::keyPressed(QKeyEvent *event)

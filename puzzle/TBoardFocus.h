@@ -48,6 +48,8 @@ private:
     void focusCard(TCard *card);
     bool keyPressed(QKeyEvent *event);
     void pickUp();
+    // Takes heart in hand, shown lifted, or none.
+    void carry(TCard *heart);
     // Drops the carried heart on target at the given point of it.
     void drop(QWidget *target, QPoint at);
     void dragEnded(TCard *heart, QObject *target);

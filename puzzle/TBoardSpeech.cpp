@@ -211,8 +211,10 @@ QString TBoardSpeech::State() const
             loose << heart(i);
     }
     const QLocale locale;
+    //: In the state message, for an empty list: no spade is free, or every heart is on a spade
+    const QString none = tr("none");
     //: The state key: pairs done, the free spades, the hearts not yet on a spade
     return tr("%n of 13 pairs done; free: %1; not on a spade: %2", "", m_form.PairsDone())
-        .arg(free.isEmpty() ? tr("none") : locale.createSeparatedList(free),
-            loose.isEmpty() ? tr("none") : locale.createSeparatedList(loose));
+        .arg(free.isEmpty() ? none : locale.createSeparatedList(free),
+            loose.isEmpty() ? none : locale.createSeparatedList(loose));
 }

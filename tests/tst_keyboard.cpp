@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
 #include <memory>
@@ -158,6 +159,9 @@ private slots:
     void upAndDownGoTheWayOfTheKey();
     void boardIsOneTabStop();
     void focusRingOnlyWithKeyboardFocus();
+    void focusRingOnWhatShows();
+    void carriedHeartLooksLifted();
+    void hintButtonFocusRingByKeys();
     void carry_data();
     void carry();
     void targetsAreAskedAsThePointerWould();
@@ -384,6 +388,91 @@ void TestKeyboard::focusRingOnlyWithKeyboardFocus()
     other.activateWindow();
     QTRY_VERIFY(!m_form->isActiveWindow());
     plain("window inactive");
+}
+
+// On a card mostly covered by others the ring runs round the part that shows: the fan heart's
+// strip left of the next heart, the spade's strip above its heart.
+void TestKeyboard::focusRingOnWhatShows()
+{
+    place(8, 1);
+    const QColor ring = m_form->palette().color(QPalette::Highlight);
+    struct Strip
+    {
+        TCard *card;
+        QRect shows; // in the card's coordinates
+    };
+    for (const Strip &strip : {Strip {m_form->HeartCards[1], QRect(0, 0, 50, 96)},
+             Strip {m_form->SpadeCards[1], QRect(0, 0, 71, 20)}}) {
+        const QRect onWindow = strip.shows.translated(strip.card->pos());
+        const QImage before = pixels(m_form->grab(onWindow));
+        focusOn(strip.card);
+        const QImage after = pixels(m_form->grab(onWindow));
+        const QString name = strip.card->PictureName();
+        // 3 pixels of the ring along the edge where the card above begins, mid-way along it.
+        for (int in = 1; in <= 3; ++in) {
+            const QPoint p = strip.shows.width() < TCard::CardWidth
+                ? QPoint(strip.shows.width() - in, 48)
+                : QPoint(35, strip.shows.height() - in);
+            QVERIFY2(after.pixelColor(p) == ring, qPrintable(name));
+            QVERIFY2(before.pixelColor(p) != ring, qPrintable(name));
+        }
+    }
+
+    // Uncovered, the heart shows whole, and so does its ring, with no trace of the strip's edge:
+    // what the screen shows, not a fresh drawing.
+    TCard *ace = m_form->HeartCards[1];
+    focusOn(ace);
+    place(2, 2);
+    const auto onScreen = [this, ace](QPoint p) {
+        QCoreApplication::processEvents();
+        const QPoint at = ace->mapTo(m_form.get(), p) * m_form->devicePixelRatio();
+        return m_form->screen()->grabWindow(m_form->winId()).toImage().pixelColor(at);
+    };
+    QTRY_COMPARE(onScreen(QPoint(TCard::CardWidth - 2, 48)), ring);
+    QTRY_COMPARE(onScreen(QPoint(48, 48)), drawn(m_form->HeartCards[1]).pixelColor(48, 48));
+    QVERIFY(onScreen(QPoint(48, 48)) != ring);
+}
+
+void TestKeyboard::carriedHeartLooksLifted()
+{
+    // The Five of Hearts shows a strip in the fan; its picture there, resting.
+    TCard *five = m_form->HeartCards[5];
+    const QRect strip(five->pos(), QSize(50, TCard::CardHeight));
+    const QImage resting = pixels(m_form->grab(strip));
+    focusOn(five);
+    press({"Space", "Up", "Up"});
+    QVERIFY(!five->hasFocus());
+    QCOMPARE(m_form->BoardFocus()->Carried(), five);
+    QVERIFY(pixels(m_form->grab(strip)) != resting);
+    QCOMPARE(five->pos(), TForm1::HeartStart(5));
+    press({"Escape"});
+    QCOMPARE(pixels(m_form->grab(strip)), resting);
+
+    // A heart the mouse drags is drawn as ever.
+    QTest::mousePress(five, Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::mouseMove(m_form.get(), spadeStrip(*m_form, 1));
+    QVERIFY(TDragManager::Instance().Dragging());
+    QCOMPARE(pixels(m_form->grab(strip)), resting);
+    QTest::keyClick(m_form.get(), Qt::Key_Escape);
+    QTest::mouseRelease(m_form.get(), Qt::LeftButton, {}, spadeStrip(*m_form, 1));
+}
+
+void TestKeyboard::hintButtonFocusRingByKeys()
+{
+    QPushButton *hint = m_form->HintBtn;
+    QVERIFY(hint->hasFocus());
+    const QImage plain = drawn(hint);
+    press({"Tab", "Shift+Tab"});
+    QVERIFY(hint->hasFocus());
+    const QImage ringed = drawn(hint);
+    const QColor ring = m_form->palette().color(QPalette::Highlight);
+    for (int in = 0; in < 3; ++in) {
+        QCOMPARE(ringed.pixelColor(in, hint->height() / 2), ring);
+        QCOMPARE(ringed.pixelColor(hint->width() / 2, hint->height() - 1 - in), ring);
+    }
+    // The caption stays as it is.
+    const QRect middle = hint->rect().adjusted(6, 6, -6, -6);
+    QCOMPARE(ringed.copy(middle), plain.copy(middle));
 }
 
 void TestKeyboard::carry_data()

@@ -109,6 +109,9 @@ expect_brailled()
     ok "braille line: \"$1\""
 }
 
+# fan_strip H SHOT OUT: the part of heart H that shows in the fan, cut from the window's SHOT.
+fan_strip() { convert "$2" -crop "50x96+$(heart_x "$1")+$HEART_Y" +repage "$3"; }
+
 # expect TEXT WHAT: Orca's words (SAID) for WHAT were TEXT.
 expect()
 {
@@ -162,6 +165,9 @@ expect "$(told "Seven of Hearts picked up")" "the heart picked up"
 expect_brailled "Seven of Hearts picked up"
 go_to "$(spade 1)"
 expect "Ace of Spades, free, 7 and 1 make 8, no square." "carried to a spade that will not take it"
+# Carried, the heart looks lifted where it lies: its strip in the fan, unfocused.
+settle "$E2E_WORK/carried.png"
+fan_strip 7 "$E2E_WORK/carried.png" "$E2E_WORK/strip-carried.png"
 bells=$(bell_count)
 press space "the refused drop"
 expect "$(told "Refused, 7 and 1 make 8, no square; still holding the Seven of Hearts")" \
@@ -172,6 +178,11 @@ go_to "$(spade 2)"
 expect "Two of Spades, free, 7 and 2 make 9, fits." "still in hand, a spade that takes it"
 press Escape "the cancel"
 expect "$(told "Seven of Hearts not moved")" "the carry cancelled"
+settle "$E2E_WORK/resting.png"
+fan_strip 7 "$E2E_WORK/resting.png" "$E2E_WORK/strip-resting.png"
+! same_picture "$E2E_WORK/strip-carried.png" "$E2E_WORK/strip-resting.png" ||
+    fail "the carried heart looks as it does resting"
+ok "the carried heart looks lifted"
 go_to "$(heart 7)"
 expect "Seven of Hearts, not on a spade." "the refused heart"
 

@@ -342,10 +342,11 @@ void paintArms(QPainter &p, const Figure &f)
     const double sh = f.rank == 12 ? 13 : 14.5;
     const QPointF held = heldHand(f);
     const QPointF rest = otherHand(f);
-    paintArm(p, f, {s * sh, -14.5}, {s * 19.5, -4.0}, held + QPointF(s * 1.4, 1.0));
+    // Elbows at the chest, well clear of the join: the two halves never stack their sleeves.
+    paintArm(p, f, {s * sh, -14.5}, {s * 19.5, -10.0}, held + QPointF(s * 1.4, 1.0));
     const QPointF restWrist
         = rest + (f.other == OtherHand::OpenPalm ? QPointF(-s * 0.6, 2.2) : QPointF(-s * 2.2, 0.4));
-    paintArm(p, f, {-s * sh, -14.5}, {-s * 18.5, -2.5}, restWrist);
+    paintArm(p, f, {-s * sh, -14.5}, {-s * 18.5, -8.5}, restWrist);
 }
 
 void paintHands(QPainter &p, const Figure &f)

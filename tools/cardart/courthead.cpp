@@ -15,6 +15,19 @@ QPointF faceCentre(const Figure &f)
     return {f.turn * 0.6, HeadY};
 }
 
+// Brows are the hair's colour darkened: fair hair would leave them lost on the skin.
+QRgb browColour(const Figure &f)
+{
+    if (f.hairColour == Ink::Silver)
+        return Ink::DarkGrey;
+    if (f.hairColour == Ink::Yellow || f.hairColour == Ink::Gold || f.hairColour == Ink::Auburn)
+        return Ink::Brown;
+    return f.hairColour;
+}
+
+// A nose is a shadow down one side and under the tip, strong enough to read at true size.
+constexpr QRgb NoseShade = 0xffa0603c;
+
 // Figures turned far enough are drawn in profile, as some classic courts are.
 bool inProfile(const Figure &f)
 {
@@ -80,15 +93,15 @@ void paintEye(QPainter &p, QPointF c, double width, const Figure &f)
     p.save();
     p.setClipPath(eye, Qt::IntersectClip);
     const QPointF iris = c + QPointF(f.turn * width * 0.22, 0);
-    fill(p, ellipse(iris, 0.62, 0.62), f.eyes, false);
-    fill(p, ellipse(iris, 0.3, 0.3), Ink::Black, false);
+    fill(p, ellipse(iris, 0.8, 0.8), f.eyes, false);
+    fill(p, ellipse(iris, 0.45, 0.45), Ink::Black, false);
     p.restore();
     // Upper lid, heavier than the lower
     QPainterPath lid;
     lid.moveTo(c + QPointF(-width / 2 - 0.15, 0.1));
     lid.cubicTo(c + QPointF(-width / 4, -1.05), c + QPointF(width / 4, -1.05),
         c + QPointF(width / 2 + 0.15, 0.1));
-    stroke(p, lid, Ink::Black, 0.5);
+    stroke(p, lid, Ink::Black, 0.7);
     QPainterPath lower;
     lower.moveTo(c + QPointF(-width / 2 + 0.3, 0.25));
     lower.cubicTo(c + QPointF(-width / 4, 0.75), c + QPointF(width / 4, 0.75),
@@ -111,15 +124,12 @@ void paintProfileFeatures(QPainter &p, const Figure &f)
     QPainterPath brow;
     brow.moveTo(at(w - 3.8, -2.5));
     brow.quadTo(at(w - 2.4, -3.6), at(w - 0.6, -2.6));
-    const QRgb browColour = f.hairColour == Ink::Silver ? Ink::Grey
-        : f.hairColour == Ink::Yellow                   ? Ink::Gold
-                                                        : f.hairColour;
-    stroke(p, brow, browColour, 0.6);
+    stroke(p, brow, browColour(f), 0.8);
     // Nostril and the corner of the mouth
     QPainterPath nostril;
     nostril.moveTo(at(w + 0.3, 1.5));
     nostril.quadTo(at(w - 0.4, 1.3), at(w - 0.2, 0.6));
-    stroke(p, nostril, 0xff9a5a46, 0.35);
+    stroke(p, nostril, NoseShade, 0.5);
     QPainterPath lips;
     lips.moveTo(at(w + 0.45, 2.9));
     lips.lineTo(at(w - 1.2, 3.6));
@@ -150,14 +160,11 @@ void paintFeatures(QPainter &p, const Figure &f)
     paintEye(p, {lx, eyeY}, t > 0 ? farW : nearW, f);
     paintEye(p, {rx, eyeY}, t < 0 ? farW : nearW, f);
     // Brows
-    const QRgb browColour = f.hairColour == Ink::Silver ? Ink::Grey
-        : f.hairColour == Ink::Yellow                   ? Ink::Gold
-                                                        : f.hairColour;
     for (double x : {lx, rx}) {
         QPainterPath brow;
         brow.moveTo(x - 1.4, eyeY - 1.3);
         brow.quadTo(QPointF(x, eyeY - 2.5), QPointF(x + 1.4, eyeY - 1.5));
-        stroke(p, brow, browColour, f.rank == 12 ? 0.4 : 0.6);
+        stroke(p, brow, browColour(f), f.rank == 12 ? 0.6 : 0.8);
     }
     // Nose: the line of one side and the nostril
     const double nx = c.x() + t * 1.6;
@@ -167,7 +174,7 @@ void paintFeatures(QPainter &p, const Figure &f)
         QPointF(nx + (t >= 0 ? 1.1 : -1.1), eyeY + 2.3),
         QPointF(nx + (t >= 0 ? 0.7 : -0.7), eyeY + 3.1));
     nose.quadTo(QPointF(nx, eyeY + 3.5), QPointF(nx - (t >= 0 ? 0.9 : -0.9), eyeY + 3.0));
-    stroke(p, nose, 0xff9a5a46, 0.4);
+    stroke(p, nose, NoseShade, 0.6);
     // Lips: a darker upper lip over a fuller lower one
     const QPointF m(c.x() + t * 1.2, c.y() + 3.6);
     const double mw = f.rank == 12 ? 1.5 : 1.8;
@@ -356,12 +363,13 @@ void paintHairFront(QPainter &p, const Figure &f)
         break;
     }
     case Hair::Veiled: {
-        // A white coif across the brow under the veil
-        QPainterPath coif;
-        coif.moveTo(c + QPointF(-5.2, -1));
-        coif.cubicTo(c + QPointF(-5.4, -7.2), c + QPointF(5.4, -7.2), c + QPointF(5.2, -1));
-        coif.cubicTo(c + QPointF(4.2, -4.6), c + QPointF(-4.2, -4.6), c + QPointF(-5.2, -1));
-        fill(p, coif, Ink::White);
+        // Her own hair, parted under the veil
+        QPainterPath top;
+        top.moveTo(c + QPointF(-5.2, -1));
+        top.cubicTo(c + QPointF(-5.4, -7.2), c + QPointF(5.4, -7.2), c + QPointF(5.2, -1));
+        top.cubicTo(c + QPointF(4.2, -4.2), c + QPointF(1.5, -4.6), c + QPointF(0, -5.2));
+        top.cubicTo(c + QPointF(-1.5, -4.6), c + QPointF(-4.2, -4.2), c + QPointF(-5.2, -1));
+        fill(p, top, Ink::Brown);
         break;
     }
     }
@@ -612,14 +620,17 @@ void paintHeaddress(QPainter &p, const Figure &f)
     case Headdress::FeatherCap: {
         // Flat cap worn at an angle, a long plume sweeping back
         QPainterPath plume;
-        plume.moveTo(c + QPointF(-f.side * 1, -9));
-        plume.cubicTo(c + QPointF(-f.side * 5, -15), c + QPointF(-f.side * 10, -14.5),
-            c + QPointF(-f.side * 13, -11.5));
-        plume.cubicTo(c + QPointF(-f.side * 9.5, -12), c + QPointF(-f.side * 6, -10.5),
-            c + QPointF(-f.side * 4, -6.5));
+        plume.moveTo(c + QPointF(-f.side * 1, -9.5));
+        plume.cubicTo(c + QPointF(-f.side * 4, -17), c + QPointF(-f.side * 10, -16.5),
+            c + QPointF(-f.side * 13.5, -11));
+        plume.cubicTo(c + QPointF(-f.side * 10, -11.2), c + QPointF(-f.side * 6.5, -9.5),
+            c + QPointF(-f.side * 4.5, -6));
         plume.closeSubpath();
-        fill(p, plume, Ink::White);
-        line(p, c + QPointF(-f.side * 2, -9.2), c + QPointF(-f.side * 12, -12), Ink::Grey, 0.35);
+        fill(p, plume, Ink::Red);
+        QPainterPath rib;
+        rib.moveTo(c + QPointF(-f.side * 2.2, -9.2));
+        rib.quadTo(c + QPointF(-f.side * 7, -14.5), c + QPointF(-f.side * 12.8, -11.3));
+        stroke(p, rib, Ink::Yellow, 0.5);
         QPainterPath cap;
         cap.moveTo(c + QPointF(-7.6, -5.5));
         cap.cubicTo(c + QPointF(-7, -11.5), c + QPointF(6, -12.5), c + QPointF(8, -7));

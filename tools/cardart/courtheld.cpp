@@ -18,7 +18,7 @@ void paintBlade(QPainter &p, QPointF hilt, QPointF tip, double width)
     fill(p,
         polygon({hilt + w, tip - u * width * 1.6 + w, tip, tip - u * width * 1.6 - w, hilt - w}),
         Ink::Steel);
-    line(p, hilt + u * 1.5, tip - u * width * 1.8, Ink::White, width * 0.25);
+    line(p, hilt + u * 1.5, tip - u * width * 1.8, Ink::DarkGrey, width * 0.25);
 }
 
 void paintHilt(QPainter &p, QPointF hand, QPointF dir, double guard)
@@ -58,7 +58,7 @@ void paintHeld(QPainter &p, const Figure &f)
         const QPointF tip(-s * 9.5, -38.5);
         const QPointF d = tip - h;
         const QPointF u = d / std::hypot(d.x(), d.y());
-        paintBlade(p, h + u * 2.6, tip, 2.3);
+        paintBlade(p, h + u * 2.6, tip, 2.8);
         paintHilt(p, h, u, 3.4);
         break;
     }

@@ -39,7 +39,8 @@ void paintCourt(QPainter &p, Suit suit, int rank)
         paintHalf(p, suit, rank);
         p.restore();
     }
-    line(p, {-23, 3}, {23, -3}, Ink::Black, 0.8);
+    // A hairline of the frame's own ink: the halves meet on it, it divides no more than that.
+    line(p, {-23, 3}, {23, -3}, Ink::Border, 0.45);
     p.setPen(QPen(ink(Ink::Border), 0.9));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
