@@ -56,6 +56,11 @@ void TMessageBox::Show(
         messageHandler()(caption, text);
         return;
     }
+    // Qt names the box's button through its platform theme; carried in the program's own
+    // translations too, for languages that Qt's translations lack.
+    //: The button that closes a message box.
+    static const char *const ok = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+    Q_UNUSED(ok);
     PlacedMessageBox box(icon, caption, text, QMessageBox::Ok, parent ? parent : windowOnTop());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
