@@ -179,10 +179,10 @@ deb)
         grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
     done
     recommends=$(dpkg-deb -f "$deb" Recommends)
-    # A desktop without them would draw Chinese, Japanese and Korean as empty boxes, and Qt's
-    # own texts in English.
-    for font in fonts-noto-cjk qt6-translations-l10n; do
-        grep -q "$font" <<<"$recommends" || fail "Recommends lacks $font: $recommends"
+    # A desktop without them would draw Chinese, Japanese and Korean as empty boxes, show Qt's
+    # own texts in English, and run the game on Wayland only through its X11 layer.
+    for package in fonts-noto-cjk qt6-translations-l10n qt6-wayland; do
+        grep -q "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
     done
     dpkg-deb -x "$deb" "$work/root"
     [ ! -e "$work/root/usr/bin/Kelmora" ] || fail "the package puts the game in /usr/bin"
