@@ -45,6 +45,12 @@ protected:
         QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         PlaceOnOpening(this, owner ? owner->windowHandle() : nullptr);
     }
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange)
+            KeepFixedSizeWindowNormal(this);
+    }
 };
 
 } // namespace
