@@ -257,6 +257,18 @@ void paintBody(QPainter &p, const Figure &f)
     body.cubicTo(right - 1, -16.8, 9, -18, 4.5, -18.2);
     body.closeSubpath();
     paintCloth(p, body, f.robe.colour, f.robe.pattern, f.robe.figure);
+    // A woven border round the robe's edge, in the trim unless that is the robe's own colour
+    {
+        const QRgb border = f.trim == f.robe.colour ? f.panel.colour : f.trim;
+        p.save();
+        p.setClipPath(body, Qt::IntersectClip);
+        stroke(p, body, Ink::Black, 3.4);
+        stroke(p, body, border, 2.6);
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink(Ink::Black), Outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(body);
+    }
 
     p.save();
     p.translate(frontShift(f), 0);
