@@ -121,7 +121,7 @@ void TCard::Paint()
         return;
     const qreal ratio = Canvas()->device()->devicePixelRatioF();
     TBitmap bitmap;
-    bitmap.LoadFromResourceName(PictureName(), ratio);
+    bitmap.LoadFromResourceName(PictureName(), ratio, &TCardSize::AtScale);
     TBitmap::Draw(*Canvas(), withoutCorners(bitmap.Image()), TCardSize::AtScale(ratio));
     // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring,
     // and only one the keys carry is lifted.

@@ -103,10 +103,77 @@ protected:
     }
 };
 
+// The window's frame moved in just far enough to lie whole on its monitor's free area; one too
+// big for it keeps its title bar and close box at the area's left and top edges.
+void keepOnScreen(QWidget *window)
+{
+    if (!window->screen() || window->isMinimized() || window->isMaximized()
+        || window->isFullScreen())
+        return;
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QRect kept = frame;
+    if (kept.right() > area.right())
+        kept.moveRight(area.right());
+    if (kept.bottom() > area.bottom())
+        kept.moveBottom(area.bottom());
+    kept = withCornerIn(kept, area);
+    if (kept != frame)
+        window->setGeometry(kept.marginsRemoved(marginsOf(window)));
+}
+
+// When a monitor is added, removed or changes its size, every open window is brought back onto
+// its monitor: Qt hands the windows of a monitor that went to another, but leaves them where
+// they were, possibly out of sight.
+class ScreenWatch : public QObject
+{
+public:
+    ScreenWatch()
+        : QObject(qApp)
+    {
+        connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+            watch(screen);
+            changed();
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenWatch::changed);
+        for (QScreen *screen : QGuiApplication::screens())
+            watch(screen);
+    }
+
+private:
+    void watch(QScreen *screen)
+    {
+        connect(screen, &QScreen::availableGeometryChanged, this, &ScreenWatch::changed);
+    }
+
+    // Once Qt has settled which window is on which monitor; one pass for a burst of changes.
+    void changed()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pending = false;
+                for (QWidget *window : QApplication::topLevelWidgets()) {
+                    const Qt::WindowType type = window->windowType();
+                    if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+                        keepOnScreen(window);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool m_pending = false;
+};
+
 } // namespace
 
 void PlaceOnOpening(QWidget *window, const QWindow *over)
 {
+    static const ScreenWatch *const watch = new ScreenWatch;
+    Q_UNUSED(watch);
     centreOnScreen(
         window, over && over->screen() ? over->screen() : QGuiApplication::primaryScreen());
     if (!window->findChild<QObject *>(FramedWatch::Name, Qt::FindDirectChildrenOnly))

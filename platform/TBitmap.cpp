@@ -22,7 +22,7 @@ static TBitmap::ResourceData &resourceData()
     return data;
 }
 
-QImage TBitmap::load(const QString &name)
+QImage TBitmap::load(const QString &name, QSize designed)
 {
     if (name.isEmpty() || (resourceFilter() && !resourceFilter()(name)))
         return {};
@@ -42,7 +42,9 @@ QImage TBitmap::load(const QString &name)
     reader.setFormat("bmp");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
-    if (image.isNull())
+    // A picture of another size would be drawn stretched, or as a dot: as broken as one that
+    // cannot be read.
+    if (image.isNull() || (designed.isValid() && image.size() != designed))
         throw EResDamaged(name);
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -70,12 +72,16 @@ QString TBitmap::ScaledName(const QString &name, qreal scale)
                         : name + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x');
 }
 
-void TBitmap::LoadFromResourceName(const QString &name, qreal devicePixelRatio)
+void TBitmap::LoadFromResourceName(
+    const QString &name, qreal devicePixelRatio, const DesignedSize &designed)
 {
+    const auto sizeAt = [&designed](qreal scale) {
+        return designed ? designed(scale) : QSize();
+    };
     const qreal scale = ScaleFor(devicePixelRatio);
     if (scale > 1.0) {
         try {
-            QImage sharp = load(ScaledName(name, scale));
+            QImage sharp = load(ScaledName(name, scale), sizeAt(scale));
             if (!sharp.isNull()) {
                 sharp.setDevicePixelRatio(scale);
                 m_image = std::move(sharp);
@@ -85,7 +91,7 @@ void TBitmap::LoadFromResourceName(const QString &name, qreal devicePixelRatio)
             // The single picture still shows the card, only less sharply.
         }
     }
-    QImage image = load(name);
+    QImage image = load(name, sizeAt(1.0));
     if (image.isNull())
         throw EResNotFound(name);
     m_image = std::move(image);

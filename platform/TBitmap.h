@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -24,11 +25,15 @@ public:
     static qreal ScaleFor(qreal devicePixelRatio);
     static QString ScaledName(const QString &name, qreal scale);
 
+    // The size in pixels a picture is designed at, for a scale.
+    using DesignedSize = std::function<QSize(qreal scale)>;
+
     // Raises EResNotFound when the set has no picture of that name, and EResDamaged when it has
-    // one that cannot be read. Above a device pixel ratio of 1 the picture for ScaleFor() is
-    // taken where the set has a readable one, else the single one; Image() then carries the
-    // scale it was drawn for as its device pixel ratio.
-    void LoadFromResourceName(const QString &name, qreal devicePixelRatio = 1.0);
+    // one that cannot be read, or (given its designed size) one of another size. Above a device
+    // pixel ratio of 1 the picture for ScaleFor() is taken where the set has a sound one, else
+    // the single one; Image() then carries the scale it was drawn for as its device pixel ratio.
+    void LoadFromResourceName(
+        const QString &name, qreal devicePixelRatio = 1.0, const DesignedSize &designed = {});
 
     const QImage &Image() const { return m_image; }
 
@@ -46,7 +51,7 @@ public:
 
 private:
     // Null when the set has no picture of that name.
-    static QImage load(const QString &name);
+    static QImage load(const QString &name, QSize designed);
 
     QImage m_image;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Sleep.h"
+#include "platform/TMessageBox.h"
 
 #include <cmath>
 
@@ -15,13 +16,17 @@ TFramePacer::TFramePacer(int framesPerSecond)
 void TFramePacer::Start()
 {
     m_start = Now();
+    m_boxesAtStart = TMessageBox::TimeShown();
     m_frame = 0;
 }
 
 void TFramePacer::WaitNextFrame()
 {
     ++m_frame;
-    const double slot = m_start + m_frame * m_frameDays;
+    // A box that was up meanwhile held the frames back: the schedule resumes where it stopped
+    // rather than rush the frames it missed.
+    const double slot
+        = m_start + m_frame * m_frameDays + (TMessageBox::TimeShown() - m_boxesAtStart);
     for (double now = Now(); now < slot; now = Now()) {
         const double ms = std::ceil((slot - now) * SecsPerDay * 1000.0);
         Sleep(ms < 1 ? 1u : static_cast<unsigned>(ms));

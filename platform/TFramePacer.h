@@ -16,5 +16,6 @@ public:
 private:
     double m_frameDays;
     double m_start = 0;
+    double m_boxesAtStart = 0;
     long m_frame = 0;
 };

@@ -3,9 +3,11 @@
 
 #include "platform/TMessageBox.h"
 
+#include "platform/Clock.h"
 #include "platform/Placement.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QWindow>
 
 namespace {
@@ -55,9 +57,17 @@ protected:
 
 } // namespace
 
+static double &shownDays()
+{
+    static double days = 0;
+    return days;
+}
+
 void TMessageBox::Show(
     QWidget *parent, const QString &caption, const QString &text, QMessageBox::Icon icon)
 {
+    const double start = Now();
+    const auto shown = qScopeGuard([start] { shownDays() += Now() - start; });
     if (messageHandler()) {
         messageHandler()(caption, text);
         return;
@@ -70,6 +80,11 @@ void TMessageBox::Show(
     PlacedMessageBox box(icon, caption, text, QMessageBox::Ok, parent ? parent : windowOnTop());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
+}
+
+double TMessageBox::TimeShown()
+{
+    return shownDays();
 }
 
 void TMessageBox::SetHandler(Handler handler)

@@ -17,6 +17,10 @@ public:
     static void Show(QWidget *parent, const QString &caption, const QString &text,
         QMessageBox::Icon icon = QMessageBox::NoIcon);
 
+    // How long boxes have been up in all, in days of the program's clock: whoever times what
+    // a box interrupted leaves that time out.
+    static double TimeShown();
+
     using Handler = std::function<void(const QString &caption, const QString &text)>;
     // An empty handler restores the real message box.
     static void SetHandler(Handler handler);

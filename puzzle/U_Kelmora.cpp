@@ -345,10 +345,13 @@ void TForm1::AnimateHint(int h, int s)
     const QPoint start(card->Left(), card->Top());
     const GlideRollback rollback(card);
     const double t0 = Now();
+    const double boxesBefore = TMessageBox::TimeShown();
     const QPoint rest(spade->Left(), spade->Top() + 20);
     const int dist = std::abs(rest.x() - card->Left()) + std::abs(rest.y() - card->Top());
     SlideCardTo(card, rest);
-    const float elapsed = static_cast<float>((Now() - t0) * SecsPerDay);
+    // A box that opened meanwhile (an error report) held the glide: its time is not the glide's.
+    const double held = TMessageBox::TimeShown() - boxesBefore;
+    const float elapsed = static_cast<float>((Now() - t0 - held) * SecsPerDay);
     // Timed by its own length, not by the spade's corner. A glide of fewer than a handful of
     // steps (none at all for a heart already lying where it rests) is too short to time.
     if (elapsed > 0 && dist >= MinTimedSteps * SlideStep) {

@@ -279,12 +279,26 @@ void TestAccessibility::rulesDialogReadsTheRules()
 
 void TestAccessibility::completionBoxIsReadWithItsText()
 {
-    // The real box, not the test's stand-in.
+    // The real box, not the test's stand-in, as a finished game opens it.
     TMessageBox::SetHandler({});
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QString text = CompletionText;
+    QWindow *window = form.windowHandle();
+    const auto drop = [&](int s) {
+        TCard *heart = form.HeartCards[form.SolutionHeart[s]];
+        const QPoint from = visiblePoint(&form, heart);
+        const QPoint to = spadeStrip(form, s);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, (from + to) / 2);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    };
+    for (int s = 1; s <= 12; ++s) {
+        drop(s);
+        QCOMPARE(form.PairedHeart[s], form.SolutionHeart[s]);
+    }
 
     QString caption;
     QAccessible::Role role = QAccessible::NoRole;
@@ -304,10 +318,12 @@ void TestAccessibility::completionBoxIsReadWithItsText()
         }
         QTest::keyClick(box, Qt::Key_Return);
     });
-    TMessageBox::Show(&form, TApplication::Title(), text);
+    drop(13);
     QCOMPARE(caption, TApplication::Title());
     QVERIFY(role == QAccessible::AlertMessage || role == QAccessible::Dialog);
     QVERIFY(textRead);
+    // Answered, and the cards dealt again.
+    QCOMPARE(form.HeartCards[form.SolutionHeart[13]]->pos(), heartStart(form.SolutionHeart[13]));
 }
 
 void TestAccessibility::messageIsHeardNotSeen()

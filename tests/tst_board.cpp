@@ -16,8 +16,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
+#include <iterator>
 
 static const int solution[14] = {0, 8, 2, 13, 12, 11, 10, 9, 1, 7, 6, 5, 4, 3};
+
+static int solutionSpade(int heart)
+{
+    return int(std::find(std::begin(solution), std::end(solution), heart) - std::begin(solution));
+}
 
 // Counts every complete pairing, independently of the program's own search.
 static int countPairings(int heart, QList<bool> &spadeTaken)
@@ -182,6 +189,22 @@ private slots:
         QVERIFY(form.SolvePairsCalls() < 2000);
         QList<bool> taken(14, false);
         QCOMPARE(countPairings(1, taken), 1);
+
+        // The program's own search finds no other: any other complete pairing first differs
+        // from the solution at some heart n, and the search started there would find it.
+        TAssignment prefix;
+        for (int n = 1; n <= 13; ++n) {
+            for (int s = 1; s <= 13; ++s) {
+                if (s == solutionSpade(n) || prefix[s] != 0 || !TForm1::IsPerfectSquare(n + s))
+                    continue;
+                TAssignment start = prefix;
+                start[s] = n;
+                QVERIFY2(!form.SolvePairs(start, n + 1),
+                    qPrintable(
+                        QStringLiteral("a pairing with heart %1 on spade %2").arg(n).arg(s)));
+            }
+            prefix[solutionSpade(n)] = n;
+        }
 
         // Searching again from a partial start that contradicts the solution finds nothing.
         TAssignment blocked;

@@ -45,6 +45,8 @@ private slots:
     void drop();
     void shrinkingMovesNothing_data();
     void shrinkingMovesNothing();
+    void shortWindowKeepsADropInReach_data();
+    void shortWindowKeepsADropInReach();
     void escapeCancels();
     void otherButtonsStartNothing_data();
     void otherButtonsStartNothing();
@@ -87,6 +89,7 @@ void TestDrag::drop_data()
     row("8 on spade 1", none, 8, OnSpadeStrip, 1, {}, RestsOnSpade, 0);
     row("7 on spade 1 is no square", none, 7, OnSpadeStrip, 1, {}, Unchanged, 1);
     row("2 on spade 2", none, 2, OnSpadeStrip, 2, {}, RestsOnSpade, 0);
+    row("7 on spade 7 is no square", none, 7, OnSpadeStrip, 7, {}, Unchanged, 1);
     row("3 on spade 1 taken by 8", eightOnOne, 3, OnSpadeStrip, 1, {}, Unchanged, 1);
     row("8 on its own spade", eightOnOne, 8, OnSpadeStrip, 1, {}, Unchanged, 1);
     row("1 from spade 3 to spade 8", {{1, 3}}, 1, OnSpadeStrip, 8, {}, RestsOnSpade, 0);
@@ -234,6 +237,41 @@ void TestDrag::shrinkingMovesNothing()
     QCOMPARE(topAt(&form, loose->geometry().center()), loose);
     const QString error = boardRuleBroken(form);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestDrag::shortWindowKeepsADropInReach_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("height");
+    QTest::newRow("60 px, to widget under") << int(UnderPointer) << 60;
+    QTest::newRow("60 px, to pressed heart") << int(Grab) << 60;
+    // So short that the heart would lie wholly above the window, never to be grabbed again.
+    QTest::newRow("30 px, to pressed heart") << int(Grab) << 30;
+}
+
+void TestDrag::shortWindowKeepsADropInReach()
+{
+    // In a window too short for a whole card a loose heart goes to the top edge: it is cut off
+    // below, but never lies above the window, out of reach.
+    QFETCH(int, route);
+    QFETCH(int, height);
+    TForm1 &form = *m_form;
+    TCard *heart = form.HeartCards[1];
+    dragHeart(heart, visiblePoint(&form, heart), {253, 2}, Route(route));
+    QCOMPARE(heart->pos(), QPoint(253, 2));
+    form.resize(500, height);
+    QTRY_COMPARE(form.size(), QSize(500, height));
+    QVERIFY(form.StatusBar1->y() < heart->Height());
+
+    // Between spades 1 and 2, above the status bar: the window itself.
+    const QPoint gap(85, std::min(5, form.StatusBar1->y() - 1));
+    QCOMPARE(topAt(&form, gap), &form);
+    const QPoint grip(heart->x() + 35, heart->y() + 5);
+    QCOMPARE(topAt(&form, grip), heart);
+    dragHeart(heart, grip, gap, Route(route));
+    QCOMPARE(heart->pos(), QPoint(85, 0));
+    QVERIFY(!form.HeartPlaced[1]);
+    QCOMPARE(topAt(&form, {heart->x() + 35, 0}), heart);
 }
 
 void TestDrag::escapeCancels()

@@ -16,9 +16,11 @@
 #include "puzzle/U_Kelmora.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
@@ -56,6 +58,8 @@ public:
     std::function<void()> whileUp;
     // After this many boxes the window no longer repaints, so that a cascade ends and is seen.
     int limit = 12;
+    // A box opened while another was up.
+    bool nested = false;
 
     QStringList texts() const
     {
@@ -83,6 +87,10 @@ private:
             return;
         Box seen {box->windowTitle(), box->text(), box->icon(), {},
             box->windowHandle() ? box->windowHandle()->transientParent() : nullptr};
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != box && qobject_cast<QMessageBox *>(window) && window->isVisible())
+                nested = true;
+        }
         for (QAbstractButton *button : box->buttons())
             seen.buttons << button->text();
         boxes << seen;
@@ -246,6 +254,65 @@ private slots:
         verifyPlayable();
         settle();
         QCOMPARE(answerer.texts(), both);
+    }
+
+    void failuresTogetherShareOneBoxAtATime()
+    {
+        // Every heart fails in one paint; while that box is up, a spade fails too.
+        BoxAnswerer answerer(m_form.get());
+        answerer.whileUp = [&] {
+            if (answerer.boxes.size() > 1)
+                return;
+            TBitmap::SetResourceFilter(
+                [](const QString &name) { return !name.startsWith('H') && name != "S3"; });
+            m_form->SpadeCards[3]->Repaint();
+            settle();
+        };
+        TBitmap::SetResourceFilter([](const QString &name) { return !name.startsWith('H'); });
+        m_form->repaint();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, Deadline);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Deadline);
+        settle();
+        QVERIFY(!answerer.nested);
+        QCOMPARE(answerer.boxes.size(), 2);
+        QStringList hearts;
+        for (int h = 1; h <= 13; ++h)
+            hearts << QStringLiteral("Resource H%1 not found").arg(h);
+        const QStringList shown = answerer.boxes[0].text.split('\n');
+        QCOMPARE(
+            QSet<QString>(shown.begin(), shown.end()), QSet<QString>(hearts.begin(), hearts.end()));
+        QCOMPARE(shown.size(), 13);
+        QCOMPARE(answerer.boxes[1].text, QStringLiteral("Resource S3 not found"));
+    }
+
+    void pictureOfAnotherSizeIsDamaged_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1 x 1") << QSize(1, 1);
+        QTest::newRow("a pixel too wide") << QSize(72, 96);
+        QTest::newRow("turned on its side") << QSize(96, 71);
+    }
+
+    void pictureOfAnotherSizeIsDamaged()
+    {
+        QFETCH(QSize, size);
+        BoxAnswerer answerer(m_form.get());
+        QImage wrong(size, QImage::Format_RGB32);
+        wrong.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(wrong.save(&buffer, "BMP"));
+        TBitmap::SetResourceData([bytes](const QString &name) -> std::optional<QByteArray> {
+            if (name == "H8")
+                return bytes;
+            return std::nullopt;
+        });
+        m_form->repaint();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, Deadline);
+        QCOMPARE(answerer.boxes[0].text, QStringLiteral("Resource H8 is damaged"));
+        settle();
+        QCOMPARE(answerer.boxes.size(), 1);
     }
 
     void reportOpensOverTheWindowOnTop()

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Sleep.h"
 #include "platform/TDragManager.h"
+#include "platform/TErrorReport.h"
 #include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
@@ -97,6 +98,7 @@ private slots:
     void closeDuringHintDropsQueuedHints_data();
     void closeDuringHintDropsQueuedHints();
     void pressDuringRulesWaitsForThem();
+    void boxDuringTheGlideIsNotTimed();
 
 private:
     // Drags heart h to window point `to`, off any spade, and checks that it lies there.
@@ -809,6 +811,37 @@ void TestHint::pressDuringRulesWaitsForThem()
     rules.exec();
     QCOMPARE(glidesWhileUp, 0);
     QTRY_COMPARE(glides, 1);
+    QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
+}
+
+void TestHint::boxDuringTheGlideIsNotTimed()
+{
+    // An error box that is up for ten seconds during the outward glide: the next hint glides as
+    // fast as if it had not been.
+    TForm1 &form = *m_form;
+    int boxes = 0;
+    const auto stepAfterHint = [&](bool box) -> int {
+        form.SlideStep = 4;
+        TErrorReport::ForgetReported();
+        bool reported = false;
+        TMessageBox::SetHandler([&](const QString &, const QString &) {
+            ++boxes;
+            m_system->advance(10);
+        });
+        SetSleepHandler([&](unsigned ms) {
+            if (box && !reported && ms < 1000) {
+                reported = true;
+                TErrorReport::Report(QStringLiteral("Resource H8 not found"));
+            }
+            m_system->advance(ms / 1000.0);
+        });
+        QTest::mouseClick(form.HintBtn, Qt::LeftButton);
+        return form.SlideStep;
+    };
+    const int unheld = stepAfterHint(false);
+    QCOMPARE(boxes, 0);
+    QCOMPARE(stepAfterHint(true), unheld);
+    QCOMPARE(boxes, 1);
     QCOMPARE(form.HeartCards[8]->pos(), heartStart(8));
 }
 

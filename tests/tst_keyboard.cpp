@@ -25,6 +25,7 @@ namespace {
 
 // Keys written as a player reads them: "Right", "Shift+Tab", "Space".
 using Keys = QStringList;
+using LooseHearts = QMap<int, QPoint>; // heart -> where it is put down
 
 QString focusedName()
 {
@@ -78,11 +79,11 @@ TCard *cardNamed(const TForm1 &form, const QString &name)
 enum Ending { DropOnCard, PutDown, Cancel };
 enum { NoDrop = -1 };
 
-// What a screen reader makes of Qt's accessibility events, as Orca 43 means to: a focus event
-// reads the focused object's name; a change of name is read only for the object in focus, and
-// only if it differs from the last one read for that object (Qt 6.4 hands Orca the object rather
-// than the new name, so Orca in fact stays silent there); a notification that appears is read
-// as the labels in it, after its role unless it lies in a status bar.
+// What a screen reader makes of Qt's accessibility events, as Orca 43 does with Qt 6.4: a focus
+// event reads the focused object's name; a change of name or description is not read at all, not
+// even for the object in focus (Qt hands Orca the object rather than the new text); a
+// notification that appears is read as the labels in it, after its role unless it lies in a
+// status bar.
 class Listener
 {
 public:
@@ -117,15 +118,6 @@ public:
             self->focus = event->object();
             self->heard << name;
             break;
-        case QAccessible::NameChanged: {
-            QString &last = self->m_lastName[event->object()];
-            if (event->object() == self->focus && name != last) {
-                last = name;
-                if (!name.isEmpty())
-                    self->heard << name;
-            }
-            break;
-        }
         case QAccessible::ObjectShow:
             if (iface->role() == QAccessible::Notification) {
                 QStringList texts;
@@ -147,8 +139,6 @@ public:
     }
 
 private:
-    QHash<QObject *, QString> m_lastName;
-
     static Listener *s_current;
 };
 
@@ -299,6 +289,7 @@ void TestKeyboard::navigation()
 void TestKeyboard::upAndDownGoTheWayOfTheKey_data()
 {
     QTest::addColumn<QList<QPoint>>("setup"); // (heart, spade) drops made first, by the mouse
+    QTest::addColumn<LooseHearts>("loose"); // then these hearts put down loose, by the mouse
     QTest::addColumn<Keys>("keys");
     QTest::addColumn<QString>("focused");
 
@@ -306,23 +297,36 @@ void TestKeyboard::upAndDownGoTheWayOfTheKey_data()
     // Spades.
     const QList<QPoint> twoOnTwo {{2, 2}};
     QTest::newRow("Down from the nine of spades passes a heart resting above")
-        << twoOnTwo << Keys {"Tab", "Down", "Right", "Down"} << "H3";
+        << twoOnTwo << LooseHearts {} << Keys {"Tab", "Down", "Right", "Down"} << "H3";
     QTest::newRow("Up from a heart on an upper spade goes up the screen")
-        << twoOnTwo << Keys {"Tab", "Down", "Down", "Home", "Right", "Up"} << "S2";
+        << twoOnTwo << LooseHearts {} << Keys {"Tab", "Down", "Down", "Home", "Right", "Up"}
+        << "S2";
     QTest::newRow("Up from a heart on a lower spade reaches that spade")
-        << QList<QPoint> {{7, 9}}
+        << QList<QPoint> {{7, 9}} << LooseHearts {}
         << Keys {"Tab", "Down", "Down", "Home", "Right", "Right", "Right", "Right", "Right",
                "Right", "Up"}
         << "S9";
+    // Down from the Eight of Spades, at x = 10: two hearts 5 or 10 px to either side.
+    QTest::newRow("of two equally near, the lower value, on the left")
+        << QList<QPoint> {} << LooseHearts {{3, {15, 350}}} << Keys {"Tab", "Down", "Down"} << "H1";
+    QTest::newRow("of two equally near, the lower value, on the right")
+        << QList<QPoint> {{1, 3}} << LooseHearts {{2, {20, 350}}, {4, {0, 350}}}
+        << Keys {"Tab", "Down", "Down"} << "H2";
 }
 
 void TestKeyboard::upAndDownGoTheWayOfTheKey()
 {
     QFETCH(QList<QPoint>, setup);
+    QFETCH(LooseHearts, loose);
     QFETCH(Keys, keys);
     QFETCH(QString, focused);
     for (QPoint pair : setup)
         place(pair.x(), pair.y());
+    for (auto [heart, at] : loose.asKeyValueRange()) {
+        TCard *card = m_form->HeartCards[heart];
+        dragHeart(card, visiblePoint(m_form.get(), card), at, Grab);
+        QCOMPARE(card->pos(), at);
+    }
     press(keys);
     QCOMPARE(focusedName(), focused);
 }
@@ -867,8 +871,9 @@ void TestKeyboard::spoken_data()
         << QStringList {"H5", "Space", "H1"} << Keys {"Space"}
         << QStringList {"Refused, a heart goes on a spade, or back in the fan with "
                         "Backspace; still holding the Five of Hearts"};
+    // The spade's name loses the carried heart's sum, unheard.
     QTest::newRow("cancelled") << QStringList {"H3", "Space", "S1"} << Keys {"Escape"}
-                               << QStringList {"Ace of Spades, free", "Three of Hearts not moved"};
+                               << QStringList {"Three of Hearts not moved"};
     QTest::newRow("Space on a spade picks up the heart on it")
         << (eightOnOne + QStringList {"S1"}) << Keys {"Space"}
         << QStringList {"Eight of Hearts picked up"};
@@ -920,10 +925,12 @@ void TestKeyboard::namesFollowMouseDrops()
     Listener listener;
     press({"Tab"});
     QCOMPARE(listener.heard, QStringList {"Ace of Spades, free"});
+    // The focused spade's new name is not read; what the drop did is.
     place(8, 1);
     QCOMPARE(listener.heard,
-        QStringList({"Ace of Spades, free", "Ace of Spades, with the Eight of Hearts",
+        QStringList({"Ace of Spades, free",
             "Eight of Hearts on the Ace of Spades, 8 and 1 make 9, 1 of 13"}));
+    QCOMPARE(m_form->SpadeCards[1]->accessibleName(), "Ace of Spades, with the Eight of Hearts");
     // Refused by the mouse: the drag is over, and nothing is still in hand.
     listener.heard.clear();
     const QPoint from = visiblePoint(m_form.get(), m_form->HeartCards[7]);

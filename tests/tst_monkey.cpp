@@ -98,6 +98,9 @@ public:
     {
         for (int s = 1; s <= 13; ++s)
             m_solutionSpade[form->SolutionHeart[s]] = s;
+        for (int h = 1; h <= 13; ++h)
+            m_heartsSeen[h] = form->HeartCards[h]->pos();
+        m_messagesSeen = system.messages.size();
     }
 
     long sent = 0;
@@ -126,6 +129,8 @@ private:
     int m_solutionSpade[14] = {};
     std::deque<QString> m_log;
     QPointer<QWidget> m_pressed;
+    QPoint m_heartsSeen[14];
+    qsizetype m_messagesSeen = 0;
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
@@ -475,10 +480,35 @@ private:
     }
 
     // The board rule the other tests check, and what random play must keep besides: every card
-    // whole on the window, the spades as dealt, and each resting heart a square with its spade.
+    // a visible card on the window, the spades as dealt, each resting heart a square with its
+    // spade and the only heart there, and every heart the gesture put down loose whole inside the
+    // client area above the status bar (as far as the window is big enough for a card). A heart
+    // that did not move is let be: shrinking the window moves nothing.
     void checkBoard()
     {
         TForm1 *f = m_form;
+        const bool dealt = m_system.messages.size() != m_messagesSeen;
+        m_messagesSeen = m_system.messages.size();
+        for (int h = 1; h <= 13; ++h) {
+            const TCard *heart = f->HeartCards[h];
+            if (!heart)
+                continue;
+            const QPoint at = heart->pos();
+            const bool moved = at != m_heartsSeen[h];
+            m_heartsSeen[h] = at;
+            if (!moved || dealt || f->HeartPlaced[h])
+                continue;
+            const int right = std::max(0, f->width() - heart->Width());
+            const int bottom = std::max(0, f->StatusBar1->y() - heart->Height());
+            if (at.x() < 0 || at.y() < 0 || at.x() > right || at.y() > bottom)
+                fail(QStringLiteral("heart %1 put down at %2, not whole in the %3x%4 window above "
+                                    "the status bar at %5")
+                         .arg(h)
+                         .arg(pointText(at))
+                         .arg(f->width())
+                         .arg(f->height())
+                         .arg(f->StatusBar1->y()));
+        }
         for (int i = 1; i <= 13; ++i) {
             for (TCard *card : {f->SpadeCards[i], f->HeartCards[i]}) {
                 if (!card) {

@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <functional>
+#include <qpa/qplatformnativeinterface.h>
 
 namespace {
 
@@ -59,12 +62,39 @@ int runChild(int argc, char *argv[])
     TIntroDlg dialog;
     Form1 = &form;
     IntroDlg = &dialog;
+    // Each window as the player first sees it, at its first paint, before the correction that
+    // follows once the window manager's frame is known.
+    struct FirstPaint : QObject
+    {
+        std::function<void(QWidget *)> seen;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget *>(watched)->isWindow())
+                seen(static_cast<QWidget *>(watched));
+            return false;
+        }
+    } firstPaint;
+    QString painted;
+    firstPaint.seen = [&](QWidget *window) {
+        const char *name = window == &form        ? "main@paint"
+            : window == &dialog                   ? "rules@paint"
+            : qobject_cast<QMessageBox *>(window) ? "box@paint"
+                                                  : nullptr;
+        if (name && !painted.contains(QLatin1String(name)))
+            painted += describe(name, window);
+    };
+    app.installEventFilter(&firstPaint);
     ModalAnswerer answer([&](QWidget *modal) {
         if (modal == &dialog) {
+            if (!painted.contains("rules@paint"))
+                return;
             if (!out.contains("rules"))
                 out += describe("main", &form) + describe("rules", &dialog);
             QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (!painted.contains("box@paint"))
+                return; // the player reads it first
             if (!out.contains("box"))
                 out += describe("box", box);
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -91,10 +121,138 @@ int runChild(int argc, char *argv[])
     form.repaint();
     const bool boxSeen = QTest::qWaitFor([&] { return out.contains("box"); }, Deadline)
         && QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline);
+    app.removeEventFilter(&firstPaint);
+    Form1 = nullptr;
+    IntroDlg = nullptr;
+    fputs(qPrintable(out + painted), stdout);
+    return boxSeen ? 0 : 5;
+}
+
+// Gives the offscreen platform other monitors, as when one is unplugged or the resolution changes.
+void changeScreens(const QJsonArray &screens)
+{
+    using SetConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto set = reinterpret_cast<SetConfiguration>(
+        native->nativeResourceForIntegration("setConfiguration"));
+    if (set)
+        set(QJsonObject {{"screens", screens}}, native);
+}
+
+QString areas()
+{
+    QString out;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        out += QStringLiteral("area %1 %2 %3 %4 %5\n")
+                   .arg(screen->name())
+                   .arg(a.x())
+                   .arg(a.y())
+                   .arg(a.width())
+                   .arg(a.height());
+    }
+    return out;
+}
+
+// A window is on its monitor: whole where it fits, else from the area's left or top edge.
+bool onItsScreen(const QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry(), frame = window->frameGeometry();
+    const bool across = frame.width() <= area.width()
+        ? frame.left() >= area.left() && frame.right() <= area.right()
+        : frame.left() == area.left();
+    const bool down = frame.height() <= area.height()
+        ? frame.top() >= area.top() && frame.bottom() <= area.bottom()
+        : frame.top() == area.top();
+    return across && down;
+}
+
+// The child for a change of monitors while the program runs: the board is moved onto the monitor
+// given (or "-"), then the monitors change to the JSON array given while the board alone, the
+// rules or an error box is open (the last argument). Prints the monitors' free areas after the
+// change and the open windows' frames once they are back on their monitors.
+int runScreenChangeChild(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    if (argc < 6)
+        return 6;
+    const QString moveTo = QString::fromLocal8Bit(argv[2]);
+    const QJsonArray screens = QJsonDocument::fromJson(argv[3]).array();
+    const QByteArray during = argv[4];
+    TForm1 form;
+    TIntroDlg dialog;
+    Form1 = &form;
+    IntroDlg = &dialog;
+    QString out;
+    bool changed = false, rulesSeen = false;
+    const auto change = [&](QList<QWidget *> open) {
+        changeScreens(screens);
+        changed = true;
+        const auto arrived = [&] {
+            if (QGuiApplication::screens().size() != screens.size())
+                return false;
+            for (QScreen *screen : QGuiApplication::screens()) {
+                const auto same = [screen](const QJsonValue &s) {
+                    return s["name"].toString() == screen->name()
+                        && QRect(s["x"].toInt(), s["y"].toInt(), s["width"].toInt(),
+                               s["height"].toInt())
+                        == screen->geometry();
+                };
+                if (std::none_of(screens.begin(), screens.end(), same))
+                    return false;
+            }
+            return true;
+        };
+        if (!QTest::qWaitFor(arrived, Deadline))
+            out += QStringLiteral("the monitors never changed\n");
+        // The frames are printed either way: the test says what is wrong with them.
+        (void)QTest::qWaitFor(
+            [&] { return std::all_of(open.begin(), open.end(), onItsScreen); }, Deadline);
+        out += areas();
+        out += describe("main", &form);
+        if (open.size() > 1)
+            out += describe(during == "rules" ? "rules" : "box", open.last());
+    };
+    ModalAnswerer answer([&](QWidget *modal) {
+        if (!modal->isVisible())
+            return;
+        if (modal == &dialog && during == "rules" && !changed)
+            change({&form, &dialog});
+        else if (qobject_cast<QMessageBox *>(modal) && during == "box" && !changed)
+            change({&form, modal});
+        if (modal == &dialog) {
+            rulesSeen = true;
+            QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal))
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    form.show();
+    if (!QTest::qWaitFor([&] { return rulesSeen; }, Deadline)
+        || !QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline))
+        return 2;
+    if (moveTo != "-") {
+        QScreen *target = nullptr;
+        for (QScreen *screen : QGuiApplication::screens())
+            target = screen->name() == moveTo ? screen : target;
+        if (!target)
+            return 3;
+        form.move(target->availableGeometry().center() - form.rect().center());
+        if (!QTest::qWaitFor([&] { return form.screen() == target; }, Deadline))
+            return 4;
+    }
+    if (during == "box") {
+        TBitmap::SetResourceFilter([](const QString &name) { return !name.startsWith("H8"); });
+        form.repaint();
+        if (!QTest::qWaitFor([&] { return changed; }, Deadline)
+            || !QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline))
+            return 5;
+    } else if (!changed) {
+        change({&form});
+    }
     Form1 = nullptr;
     IntroDlg = nullptr;
     fputs(qPrintable(out), stdout);
-    return boxSeen ? 0 : 5;
+    return 0;
 }
 
 QJsonObject screen(const char *name, int x, int y, int width, int height, int dpi = 96)
@@ -194,9 +352,11 @@ private slots:
                 windows[f[0]] = {f[1], r};
         }
         QCOMPARE(areas.size(), screens.size());
-        QCOMPARE(windows.keys(), QStringList({"box", "main", "rules"}));
-        const QMap<QString, QString> expectedScreen {
-            {"main", boardScreen}, {"rules", boardScreen}, {"box", boxScreen}};
+        QCOMPARE(windows.keys(),
+            QStringList({"box", "box@paint", "main", "main@paint", "rules", "rules@paint"}));
+        const QMap<QString, QString> expectedScreen {{"main", boardScreen},
+            {"main@paint", boardScreen}, {"rules", boardScreen}, {"rules@paint", boardScreen},
+            {"box", boxScreen}, {"box@paint", boxScreen}};
 
         for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
             const QRect frame = it.value().second;
@@ -212,6 +372,10 @@ private slots:
             QVERIFY2(area.contains(frame.topLeft()), qPrintable(where));
             QVERIFY2(area.contains(QPoint(qMin(frame.right(), area.right()), frame.top())),
                 qPrintable(where));
+            // Where the window first showed, it may lie a few pixels off the centre: the frame
+            // it would get was a guess.
+            if (it.key().endsWith("@paint"))
+                continue;
             // ...and the window is centred wherever it fits, else starts at the area's edge.
             if (frame.width() <= area.width())
                 QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(where));
@@ -226,12 +390,96 @@ private slots:
         if (setting.startsWith("QT_ENABLE_HIGHDPI_SCALING"))
             QVERIFY(windows["main"].second.width() > 1280);
     }
+
+    void windowsComeBackWhenTheScreensChange_data()
+    {
+        QTest::addColumn<QJsonArray>("screens");
+        QTest::addColumn<QString>("moveTo");
+        QTest::addColumn<QJsonArray>("changed");
+        QTest::addColumn<QString>("during"); // what is open besides the board
+        const QJsonArray two {screen("a", 0, 0, 1280, 1024), screen("b", 1280, 0, 1280, 1024)};
+        const QJsonArray big {screen("a", 0, 0, 1280, 1024)};
+        QTest::newRow("the monitor it was on unplugged")
+            << two << "b" << QJsonArray {screen("a", 0, 0, 1280, 1024)} << "board";
+        QTest::newRow("a monitor plugged in beside") << big << "-" << two << "board";
+        QTest::newRow("1280 x 1024 becomes 800 x 600 under the rules")
+            << big << "-" << QJsonArray {screen("a", 0, 0, 800, 600)} << "rules";
+        QTest::newRow("1280 x 1024 becomes 640 x 480 under an error box")
+            << big << "-" << QJsonArray {screen("a", 0, 0, 640, 480)} << "box";
+    }
+
+    void windowsComeBackWhenTheScreensChange()
+    {
+        QFETCH(QJsonArray, screens);
+        QFETCH(QString, moveTo);
+        QFETCH(QJsonArray, changed);
+        QFETCH(QString, during);
+
+        QTemporaryFile config;
+        QVERIFY(config.open());
+        config.write(QJsonDocument(QJsonObject {{"screens", screens}}).toJson());
+        config.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+        for (const char *scaling : {"QT_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+                 "QT_SCREEN_SCALE_FACTORS"})
+            environment.remove(scaling);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+            {"--screen-change", moveTo,
+                QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact)), during,
+                "end"});
+        QVERIFY(child.waitForFinished(4 * Deadline));
+        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+            qPrintable(QStringLiteral("exit code %1, output:\n%2")
+                           .arg(child.exitCode())
+                           .arg(output + QString::fromLocal8Bit(child.readAllStandardError()))));
+
+        QMap<QString, QRect> areas;
+        QMap<QString, QPair<QString, QRect>> windows;
+        for (const QString &line : output.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(' ');
+            QCOMPARE(f.size(), 6);
+            const QRect r(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
+            if (f[0] == "area")
+                areas[f[1]] = r;
+            else
+                windows[f[0]] = {f[1], r};
+        }
+        QCOMPARE(areas.size(), changed.size());
+        QCOMPARE(windows.size(), during == "board" ? 1 : 2);
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+            const QRect frame = it.value().second, area = areas[it.value().first];
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5 on %6")
+                                      .arg(it.key())
+                                      .arg(frame.x())
+                                      .arg(frame.y())
+                                      .arg(frame.width())
+                                      .arg(frame.height())
+                                      .arg(it.value().first);
+            QVERIFY2(!area.isEmpty(), qPrintable(where));
+            if (frame.width() <= area.width())
+                QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(),
+                    qPrintable(where));
+            else
+                QVERIFY2(frame.left() == area.left(), qPrintable(where));
+            if (frame.height() <= area.height())
+                QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(),
+                    qPrintable(where));
+            else
+                QVERIFY2(frame.top() == area.top(), qPrintable(where));
+        }
+    }
 };
 
 int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
         return runChild(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--screen-change") == 0)
+        return runScreenChangeChild(argc, argv);
     TApplication app(argc, argv);
     TestPlacement test;
     return QTest::qExec(&test, argc, argv);
