@@ -9,6 +9,9 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
 TIntroDlg *IntroDlg = nullptr;
 
@@ -66,6 +69,12 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     QStringList lines;
     for (const char *paragraph : rulesText)
         lines << tr(paragraph).split(QLatin1Char('\n')) << QString();
+    // A plain text box neither sets its lines from the right nor mirrors its alignment in a
+    // right-to-left language: the Arabic and Hebrew rules are told both.
+    QTextOption direction = Memo1->document()->defaultTextOption();
+    direction.setTextDirection(layoutDirection());
+    direction.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    Memo1->document()->setDefaultTextOption(direction);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     //: Read by a screen reader after the rules. Space, Enter, Backspace, Escape, Tab, F1 and S
     //: are the names of keys on the keyboard; S is the letter key, whatever the language.

@@ -220,6 +220,10 @@ void TestTranslations::everyTextTranslated()
     const QString rules = intro.Memo1->toPlainText();
     QVERIFY(rules != Rules);
     QVERIFY(showsEveryLine(intro.Memo1));
+    // Each language's lines start at its own side: the start of the first line lies there.
+    const int start = intro.Memo1->cursorRect(QTextCursor(intro.Memo1->document())).x();
+    const int width = intro.Memo1->viewport()->width();
+    QVERIFY2(rtl ? start > width - 12 : start < 12, qPrintable(QString::number(start)));
     QCOMPARE(undrawable(rules, intro.Memo1->font()), QString());
     QVERIFY(intro.OKBtn->fontMetrics().horizontalAdvance(intro.OKBtn->text()) + 8
         <= intro.OKBtn->width());

@@ -5,22 +5,22 @@
     <name>Exception</name>
     <message>
         <source>Range check error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba kontroly rozsahu</translation>
     </message>
     <message>
         <source>Resource %1 not found</source>
         <extracomment>An error report; %1 names one of the program&apos;s built-in card pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prostředek %1 nebyl nalezen</translation>
     </message>
     <message>
         <source>Resource %1 is damaged</source>
         <extracomment>An error report; %1 names one of the program&apos;s built-in card pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prostředek %1 je poškozen</translation>
     </message>
     <message>
         <source>Unknown exception</source>
         <extracomment>An error report for a failure that carries no text of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -36,7 +36,7 @@
     <message>
         <source>OK</source>
         <extracomment>The button that closes a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -44,150 +44,150 @@
     <message>
         <source>%1, with the %2</source>
         <extracomment>A spade and the heart that rests on it: &quot;Ace of Spades, with the Eight of Hearts&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, navrchu %2</translation>
     </message>
     <message>
         <source>%1, on the %2</source>
         <extracomment>A heart and the spade it rests on: &quot;Eight of Hearts, on the Ace of Spades&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vespod %2</translation>
     </message>
     <message>
         <source>%1, not on a spade</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mimo piky</translation>
     </message>
     <message>
         <source>%1 picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvednuto: %1</translation>
     </message>
     <message>
         <source>%1 not moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřesunuto: %1</translation>
     </message>
     <message>
         <source>%1 is already on the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už tam leží, vespod %2</translation>
     </message>
     <message>
         <source>Refused, the %1 holds the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto, obsazeno: %1, navrchu %2</translation>
     </message>
     <message>
         <source>Refused, %1 and %2 make %3, no square</source>
         <extracomment>A heart and a spade whose values add up to no perfect square: &quot;Seven and one make 8&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto, %1 a %2 dává %3, to není čtverec</translation>
     </message>
     <message>
         <source>%1, with the %2, taken</source>
         <extracomment>A spade that cannot take the heart in hand, as another rests on it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, navrchu %2, obsazeno</translation>
     </message>
     <message>
         <source>%1, free</source>
         <extracomment>A spade no heart rests on</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, volno</translation>
     </message>
     <message>
         <source>%1, free, %2 and %3 make %4, fits</source>
         <extracomment>A free spade that would take the heart in hand: &quot;Two of Spades, free, 7 and 2 make 9, fits&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, volno, %2 a %3 dává %4, sedí</translation>
     </message>
     <message>
         <source>%1, free, %2 and %3 make %4, no square</source>
         <extracomment>A free spade that would refuse the heart in hand: &quot;Ace of Spades, free, 7 and 1 make 8, no square&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, volno, %2 a %3 dává %4, to není čtverec</translation>
     </message>
     <message numerus="yes">
         <source>%1 on the %2, %3 and %4 make %5, %n of 13</source>
         <extracomment>A heart put on a spade, the sum they make, and how many of the 13 pairs are done</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Položeno: %1, vespod %2, %3 a %4 dává %5, %n ze 13</numerusform>
+            <numerusform>Položeno: %1, vespod %2, %3 a %4 dává %5, %n ze 13</numerusform>
+            <numerusform>Položeno: %1, vespod %2, %3 a %4 dává %5, %n ze 13</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 moved from the %2 to the %3, %4 and %5 make %6, %n of 13</source>
         <extracomment>A heart moved from one spade to another, the sum, and how many of the 13 pairs are done</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Přesunuto: %1, dřív vespod %2, teď vespod %3, %4 a %5 dává %6, %n ze 13</numerusform>
+            <numerusform>Přesunuto: %1, dřív vespod %2, teď vespod %3, %4 a %5 dává %6, %n ze 13</numerusform>
+            <numerusform>Přesunuto: %1, dřív vespod %2, teď vespod %3, %4 a %5 dává %6, %n ze 13</numerusform>
         </translation>
     </message>
     <message>
         <source>Refused, %1 and %2 make %3, no square; still holding the %4</source>
         <extracomment>&quot;Refused, 7 and 1 make 8, no square; still holding the Seven of Hearts&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto, %1 a %2 dává %3, to není čtverec; stále v ruce: %4</translation>
     </message>
     <message>
         <source>Refused, the %1 holds the %2; still holding the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto, obsazeno: %1, navrchu %2; stále v ruce: %3</translation>
     </message>
     <message>
         <source>%1 is already on the %2; still holding it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už tam leží, vespod %2; stále v ruce</translation>
     </message>
     <message numerus="yes">
         <source>%1 back in the fan, %n of 13</source>
         <extracomment>A heart put back at its place below the spades by Backspace, and how many of the 13 pairs are done</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zpět ve vějíři: %1, %n ze 13</numerusform>
+            <numerusform>Zpět ve vějíři: %1, %n ze 13</numerusform>
+            <numerusform>Zpět ve vějíři: %1, %n ze 13</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 put down off the spades, %n of 13</source>
         <extracomment>A heart put down by the mouse somewhere off the spades, and how many of the 13 pairs are done</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odloženo mimo piky: %1, %n ze 13</numerusform>
+            <numerusform>Odloženo mimo piky: %1, %n ze 13</numerusform>
+            <numerusform>Odloženo mimo piky: %1, %n ze 13</numerusform>
         </translation>
     </message>
     <message>
         <source>Refused, a heart goes on a spade, or back in the fan with Backspace; still holding the %1</source>
         <extracomment>Said when the player drops the carried heart on another heart by keys</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto, srdcová karta patří na pikovou, nebo klávesou Backspace zpět do vějíře; stále v ruce: %1</translation>
     </message>
     <message>
         <source>Nothing in hand: pick up a heart with Space, then drop it on the %1</source>
         <extracomment>Space on a free spade while no heart is carried</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nic v ruce: zvedni mezerníkem srdcovou kartu a pak ji polož na tuto kartu: %1</translation>
     </message>
     <message>
         <source>Still holding the %1: drop it with Space, or press Escape, before leaving the board</source>
         <extracomment>Tab while a heart is carried by keys</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stále v ruce: %1; polož ji mezerníkem nebo stiskni Esc, než opustíš hrací plochu</translation>
     </message>
     <message>
         <source>New deal; the focus is on the %1</source>
         <extracomment>After the completion box: the cards are dealt again; then the focused card&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nové rozdání; fokus: %1</translation>
     </message>
     <message>
         <source>Hint: the %1, now on the %2, goes on the %3, %4 and %5 make %6</source>
         <extracomment>&quot;Hint: the Eight of Hearts, now on the Eight of Spades, goes on the Ace of Spades, 8 and 1 make 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda: %1, teď vespod %2; správné místo: %3, %4 a %5 dává %6</translation>
     </message>
     <message>
         <source>Hint: the %1 goes on the %2, %3 and %4 make %5</source>
         <extracomment>&quot;Hint: the Eight of Hearts goes on the Ace of Spades, 8 and 1 make 9&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda: %1; správné místo: %2, %3 a %4 dává %5</translation>
     </message>
     <message numerus="yes">
         <source>%n of 13 pairs done; free: %1; not on a spade: %2</source>
         <extracomment>The state key: pairs done, the free spades, the hearts not yet on a spade</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hotové páry: %n ze 13; volné: %1; mimo piky: %2</numerusform>
+            <numerusform>Hotové páry: %n ze 13; volné: %1; mimo piky: %2</numerusform>
+            <numerusform>Hotové páry: %n ze 13; volné: %1; mimo piky: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>In the state message, for an empty list: no spade is free, or every heart is on a spade</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>žádné</translation>
     </message>
 </context>
 <context>
@@ -199,221 +199,221 @@
     </message>
     <message>
         <source>Ace of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikové eso</translation>
     </message>
     <message>
         <source>Two of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková dvojka</translation>
     </message>
     <message>
         <source>Three of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková trojka</translation>
     </message>
     <message>
         <source>Four of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková čtyřka</translation>
     </message>
     <message>
         <source>Five of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková pětka</translation>
     </message>
     <message>
         <source>Six of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková šestka</translation>
     </message>
     <message>
         <source>Seven of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková sedmička</translation>
     </message>
     <message>
         <source>Eight of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková osmička</translation>
     </message>
     <message>
         <source>Nine of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková devítka</translation>
     </message>
     <message>
         <source>Ten of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková desítka</translation>
     </message>
     <message>
         <source>Jack of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikový kluk</translation>
     </message>
     <message>
         <source>Queen of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Piková dáma</translation>
     </message>
     <message>
         <source>King of Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikový král</translation>
     </message>
     <message>
         <source>Ace of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárové eso</translation>
     </message>
     <message>
         <source>Two of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová dvojka</translation>
     </message>
     <message>
         <source>Three of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová trojka</translation>
     </message>
     <message>
         <source>Four of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová čtyřka</translation>
     </message>
     <message>
         <source>Five of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová pětka</translation>
     </message>
     <message>
         <source>Six of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová šestka</translation>
     </message>
     <message>
         <source>Seven of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová sedmička</translation>
     </message>
     <message>
         <source>Eight of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová osmička</translation>
     </message>
     <message>
         <source>Nine of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová devítka</translation>
     </message>
     <message>
         <source>Ten of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová desítka</translation>
     </message>
     <message>
         <source>Jack of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárový kluk</translation>
     </message>
     <message>
         <source>Queen of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárová dáma</translation>
     </message>
     <message>
         <source>King of Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Kárový král</translation>
     </message>
     <message>
         <source>Ace of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížové eso</translation>
     </message>
     <message>
         <source>Two of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová dvojka</translation>
     </message>
     <message>
         <source>Three of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová trojka</translation>
     </message>
     <message>
         <source>Four of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová čtyřka</translation>
     </message>
     <message>
         <source>Five of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová pětka</translation>
     </message>
     <message>
         <source>Six of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová šestka</translation>
     </message>
     <message>
         <source>Seven of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová sedmička</translation>
     </message>
     <message>
         <source>Eight of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová osmička</translation>
     </message>
     <message>
         <source>Nine of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová devítka</translation>
     </message>
     <message>
         <source>Ten of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová desítka</translation>
     </message>
     <message>
         <source>Jack of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížový kluk</translation>
     </message>
     <message>
         <source>Queen of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová dáma</translation>
     </message>
     <message>
         <source>King of Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížový král</translation>
     </message>
     <message>
         <source>Ace of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcové eso</translation>
     </message>
     <message>
         <source>Two of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová dvojka</translation>
     </message>
     <message>
         <source>Three of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová trojka</translation>
     </message>
     <message>
         <source>Four of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová čtyřka</translation>
     </message>
     <message>
         <source>Five of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová pětka</translation>
     </message>
     <message>
         <source>Six of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová šestka</translation>
     </message>
     <message>
         <source>Seven of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová sedmička</translation>
     </message>
     <message>
         <source>Eight of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová osmička</translation>
     </message>
     <message>
         <source>Nine of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová devítka</translation>
     </message>
     <message>
         <source>Ten of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová desítka</translation>
     </message>
     <message>
         <source>Jack of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcový kluk</translation>
     </message>
     <message>
         <source>Queen of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcová dáma</translation>
     </message>
     <message>
         <source>King of Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdcový král</translation>
     </message>
     <message>
         <source>Card</source>
         <extracomment>A card whose face is not known.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karta</translation>
     </message>
     <message>
         <source>Card back</source>
         <extracomment>A card lying face down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rub karty</translation>
     </message>
 </context>
 <context>
@@ -421,21 +421,21 @@
     <message>
         <source>Hint</source>
         <extracomment>The button that shows one correct pair by gliding a heart to its spade and back; it is 92 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Kelmora %1 · pair each heart with a spade into a perfect square</source>
         <extracomment>The status bar&apos;s line; %1 is the version number. It must fit the window&apos;s width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora %1 · spáruj srdce s piky, aby součty byly čtverce</translation>
     </message>
     <message>
         <source>Nice job, now can you do it with out hints?</source>
         <extracomment>The board is full and the player used Hint: praise, and a playful dare to do it again unaided. Keep it warm and light.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skvělá práce! Zvládneš to teď i bez nápovědy?</translation>
     </message>
     <message>
         <source>You did it! Call Mom and let her know!</source>
-        <translation type="unfinished"></translation>
+        <translation>Máš to! Zavolej mámě a pochlub se jí!</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     <message>
         <source>OK</source>
         <extracomment>Closes the rules dialog; the button is 75 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Drag each heart card onto a
@@ -452,23 +452,28 @@ that the sum of values of each pair
 is a perfect square.  (Squares are
 4,9,16,25, etc. ).</source>
         <extracomment>The rules, first paragraph. The dialog has no scroll bar: it shows 11 lines of about 34 Latin letters (fewer wide characters), and the three paragraphs with a blank line after each must fill no more. Break the lines where they read best; a longer line wraps and takes one line more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Polož každou srdcovou kartu na
+jinou pikovou kartu tak, aby
+součet každého páru byl čtvercem
+celého čísla.
+(Čtverce: 4, 9, 16, 25 atd.)</translation>
     </message>
     <message>
         <source>Jack has value 11, Queen has
 value 12, and King has value 13.</source>
         <extracomment>The rules, second paragraph: the values of the face cards (the ace counts 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kluk má hodnotu 11, dáma 12
+a král 13.</translation>
     </message>
     <message>
         <source>How hard can that be?</source>
         <extracomment>The rules, last paragraph: a light-hearted challenge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak těžké to může být?</translation>
     </message>
     <message>
         <source>Keys: the arrow keys move over the cards; Space or Enter picks up a heart and drops it; Backspace puts it back in the fan; Escape changes your mind; Tab goes to the Hint button; F1 shows these rules again; S tells how the game stands.</source>
         <extracomment>Read by a screen reader after the rules. Space, Enter, Backspace, Escape, Tab, F1 and S are the names of keys on the keyboard; S is the letter key, whatever the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy: šipkami se pohybuješ po kartách; mezerník nebo Enter zvedne srdcovou kartu a zase ji položí; Backspace ji vrátí do vějíře; Esc akci zruší; Tab přejde na tlačítko Nápověda; F1 znovu ukáže tato pravidla; S oznámí stav hry.</translation>
     </message>
 </context>
 </TS>

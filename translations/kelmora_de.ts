@@ -448,7 +448,7 @@ is a perfect square.  (Squares are
 4,9,16,25, etc. ).</source>
         <extracomment>The rules, first paragraph. The dialog has no scroll bar: it shows 11 lines of about 34 Latin letters (fewer wide characters), and the three paragraphs with a blank line after each must fill no more. Break the lines where they read best; a longer line wraps and takes one line more.</extracomment>
         <translation>Lege jede Herzkarte so auf eine
-andere Pikkarte, dass die Summe
+eigene Pikkarte, dass die Summe
 der Werte jedes Paares eine
 Quadratzahl ergibt.  (Das sind
 4, 9, 16, 25 usw.)</translation>

@@ -16,9 +16,9 @@ rm -rf "$SHOTS"
 mkdir -p "$SHOTS"
 # The rules memo in the dialog at 96 dpi: the panel at (123, 8), the memo at (36, 20) in it.
 MEMO_X=159 MEMO_Y=28 MEMO_W=281 MEMO_H=209
-# The memo's eleventh line is empty by design and its foot is cut off; text reaching into it
-# means the rules are longer than the memo.
-LAST_LINE_TOP=$((MEMO_H - 18))
+# A line cut off at the memo's foot shows its upper part there; whole lines leave the foot
+# clear. (The unit test measures the lines themselves.)
+FOOT=$((MEMO_H - 4))
 pending=()
 
 # window_shot WINDOW FILE: the window's client area, retaken until two pictures agree.
@@ -59,8 +59,8 @@ play()
     local x y w h
     read -r w h x y < <(ink "$E2E_WORK/memo-$lang.png")
     [ "$h" -gt 100 ] || fail "the rules memo in $lang shows no text"
-    [ $((y + h)) -le "$LAST_LINE_TOP" ] \
-        || fail "the rules in $lang reach the memo's last line (text down to $((y + h)) of $MEMO_H px)"
+    [ $((y + h)) -le "$FOOT" ] \
+        || fail "the rules in $lang are cut off at the memo's foot (text down to $((y + h)) of $MEMO_H px)"
     ok "the rules in $lang show whole: text from $x,$y, ${w}x$h px in the ${MEMO_W}x$MEMO_H memo"
     if [ -n "$judged" ] && [ "$lang" != en ]; then
         same_picture "$E2E_WORK/memo-en.png" "$E2E_WORK/memo-$lang.png" \
