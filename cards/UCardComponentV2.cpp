@@ -120,9 +120,10 @@ void TCard::Paint()
 {
     if (!Visible())
         return;
+    const qreal ratio = Canvas()->device()->devicePixelRatioF();
     TBitmap bitmap;
-    bitmap.LoadFromResourceName(PictureName(), Canvas()->device()->devicePixelRatioF());
-    Canvas()->drawImage(0, 0, withoutCorners(bitmap.Image()));
+    bitmap.LoadFromResourceName(PictureName(), ratio);
+    TBitmap::Draw(*Canvas(), withoutCorners(bitmap.Image()), TCardSize::AtScale(ratio));
     // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring,
     // and only one the keys carry is lifted.
     if (hasFocus() || m_lifted) {

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 
 static TBitmap::ResourceFilter &resourceFilter()
 {
@@ -46,13 +47,37 @@ QImage TBitmap::load(const QString &name)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+const QList<qreal> &TBitmap::Scales()
+{
+    // The shares of a logical pixel desktops offer most, up to 3
+    static const QList<qreal> scales {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+    return scales;
+}
+
+qreal TBitmap::ScaleFor(qreal devicePixelRatio)
+{
+    for (qreal scale : Scales()) {
+        // A ratio computed from a dpi (144 / 96) may come out a hair off the scale it means.
+        if (scale >= devicePixelRatio - 1e-6)
+            return scale;
+    }
+    return Scales().last();
+}
+
+QString TBitmap::ScaledName(const QString &name, qreal scale)
+{
+    return scale == 1.0 ? name
+                        : name + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x');
+}
+
 void TBitmap::LoadFromResourceName(const QString &name, qreal devicePixelRatio)
 {
-    if (devicePixelRatio > 1.0) {
+    const qreal scale = ScaleFor(devicePixelRatio);
+    if (scale > 1.0) {
         try {
-            QImage sharp = load(name + QStringLiteral("@2x"));
+            QImage sharp = load(ScaledName(name, scale));
             if (!sharp.isNull()) {
-                sharp.setDevicePixelRatio(2.0);
+                sharp.setDevicePixelRatio(scale);
                 m_image = std::move(sharp);
                 return;
             }
@@ -64,6 +89,30 @@ void TBitmap::LoadFromResourceName(const QString &name, qreal devicePixelRatio)
     if (image.isNull())
         throw EResNotFound(name);
     m_image = std::move(image);
+}
+
+void TBitmap::Draw(QPainter &painter, const QImage &picture, QSize deviceSize)
+{
+    QImage pixels = picture;
+    if (pixels.size() != deviceSize) {
+        // A whole multiple keeps every pixel a crisp block; anything else must blend, or
+        // outlines step and borders come out uneven.
+        const bool multiple = deviceSize.width() % pixels.width() == 0
+            && deviceSize.height() % pixels.height() == 0
+            && deviceSize.width() / pixels.width() == deviceSize.height() / pixels.height();
+        pixels = pixels.scaled(deviceSize, Qt::IgnoreAspectRatio,
+            multiple ? Qt::FastTransformation : Qt::SmoothTransformation);
+    }
+    pixels.setDevicePixelRatio(1.0);
+    // Drawn in device pixels from the whole pixel nearest the painter's origin, so that no
+    // transform resamples the picture again.
+    const QTransform device = painter.deviceTransform();
+    const QPointF origin = device.map(QPointF(0, 0));
+    const QTransform shift = QTransform::fromTranslate(qRound(origin.x()), qRound(origin.y()));
+    painter.save();
+    painter.setWorldTransform(shift * device.inverted() * painter.worldTransform());
+    painter.drawImage(0, 0, pixels);
+    painter.restore();
 }
 
 void TBitmap::SetResourceFilter(ResourceFilter filter)

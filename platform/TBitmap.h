@@ -5,20 +5,37 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
+
+class QPainter;
 
 // A picture loaded from the program's built-in named bitmaps.
 class TBitmap
 {
 public:
+    // The scales the set holds each picture at, ascending: at 1 under its name, at the others
+    // under "NAME@2x", "NAME@1.5x" and so on.
+    static const QList<qreal> &Scales();
+    // The scale whose pictures suit a device pixel ratio: the nearest at or above it, the
+    // largest above them all.
+    static qreal ScaleFor(qreal devicePixelRatio);
+    static QString ScaledName(const QString &name, qreal scale);
+
     // Raises EResNotFound when the set has no picture of that name, and EResDamaged when it has
-    // one that cannot be read. Above a device pixel ratio of 1 the double-resolution picture
-    // "NAME@2x" is taken where the set has a readable one.
+    // one that cannot be read. Above a device pixel ratio of 1 the picture for ScaleFor() is
+    // taken where the set has a readable one, else the single one; Image() then carries the
+    // scale it was drawn for as its device pixel ratio.
     void LoadFromResourceName(const QString &name, qreal devicePixelRatio = 1.0);
 
     const QImage &Image() const { return m_image; }
+
+    // Draws a picture with its top-left corner at the whole device pixel nearest the painter's
+    // origin, covering exactly deviceSize device pixels: pixel for pixel when it has that size,
+    // each pixel repeated at a whole multiple of it, else smoothly resampled.
+    static void Draw(QPainter &painter, const QImage &picture, QSize deviceSize);
 
     // Test seam: a filter that returns false for a name makes that picture missing.
     using ResourceFilter = std::function<bool(const QString &name)>;

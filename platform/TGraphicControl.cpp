@@ -109,6 +109,13 @@ void TGraphicControl::Repaint()
 void TGraphicControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // At a fractional device pixel ratio the control's corner can fall inside a device pixel,
+    // while Qt clips it to whole ones; drawing from the whole pixel keeps edges sharp and a
+    // control's pixels the same wherever it lies.
+    const qreal ratio = devicePixelRatioF();
+    const QPointF corner = painter.deviceTransform().map(QPointF(0, 0));
+    painter.translate(
+        (qRound(corner.x()) - corner.x()) / ratio, (qRound(corner.y()) - corner.y()) / ratio);
     m_canvas = &painter;
     TErrorReport::Guard([this] { Paint(); });
     m_canvas = nullptr;

@@ -6,6 +6,7 @@
 // The generator draws them, at any scale, the same way every time.
 
 #include "cards/TCardSize.h"
+#include "platform/TBitmap.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,9 +37,15 @@ QStringList pictureNames()
     return names;
 }
 
-QString fileName(const QString &name, int scale)
+// Where the committed picture for a scale lies: 1x and 2x side by side, the others in a folder
+// each.
+QString fileName(const QString &name, qreal scale)
 {
-    return imageDir + name + (scale == 2 ? QStringLiteral("@2x.bmp") : QStringLiteral(".bmp"));
+    if (scale == 1)
+        return imageDir + name + QStringLiteral(".bmp");
+    if (scale == 2)
+        return imageDir + name + QStringLiteral("@2x.bmp");
+    return imageDir + QString::number(scale) + QStringLiteral("x/") + name + QStringLiteral(".bmp");
 }
 
 // Where a picture changes colour: its shapes, whatever colours they are painted in.
@@ -130,6 +137,7 @@ class TestCardImages : public QObject
 private slots:
     void pictureFormat_data();
     void pictureFormat();
+    void setsAreTheScalesTheGameLoads();
     void picturesAreDistinct_data();
     void picturesAreDistinct();
     void courtsAreDifferentDrawings();
@@ -141,11 +149,11 @@ private slots:
 void TestCardImages::pictureFormat_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("bitsPerPixel");
-    for (const QString &name : pictureNames()) {
-        for (int scale : {1, 2}) {
-            const QString row = scale == 2 ? name + QStringLiteral("@2x") : name;
+    for (qreal scale : TBitmap::Scales()) {
+        for (const QString &name : pictureNames()) {
+            const QString row = name + QLatin1Char('@') + QString::number(scale);
             QTest::newRow(qPrintable(row)) << fileName(name, scale) << scale << bitsFor(name);
         }
     }
@@ -154,11 +162,27 @@ void TestCardImages::pictureFormat_data()
 void TestCardImages::pictureFormat()
 {
     QFETCH(QString, path);
-    QFETCH(int, scale);
+    QFETCH(qreal, scale);
     QFETCH(int, bitsPerPixel);
     const QByteArray bytes = fileBytes(path);
     QVERIFY2(!bytes.isEmpty(), qPrintable(path));
-    QCOMPARE(formatFault(bytes, QSize(71 * scale, 96 * scale), bitsPerPixel), QString());
+    QCOMPARE(formatFault(bytes, TCardSize::AtScale(scale), bitsPerPixel), QString());
+}
+
+void TestCardImages::setsAreTheScalesTheGameLoads()
+{
+    // A folder the game never asks for would only swell the program; a missing one leaves a
+    // scale to the blurrier fallback.
+    QStringList expected;
+    for (qreal scale : TBitmap::Scales()) {
+        if (scale != 1 && scale != 2)
+            expected << QString::number(scale) + QLatin1Char('x');
+    }
+    expected.sort();
+    QCOMPARE(QDir(imageDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot), expected);
+    for (const QString &dir : expected) {
+        QCOMPARE(QDir(imageDir + dir).entryList(QDir::Files).size(), pictureNames().size());
+    }
 }
 
 void TestCardImages::picturesAreDistinct_data()
@@ -253,17 +277,12 @@ void TestCardImages::generatorIsDeterministic()
 
 void TestCardImages::generatorDrawsAnyScale_data()
 {
-    QTest::addColumn<QString>("scale");
-    QTest::addColumn<QString>("committedSuffix"); // the committed set it must equal, if any
-    QTest::newRow("1") << "1"
-                       << ".bmp";
-    QTest::newRow("2") << "2"
-                       << "@2x.bmp";
-    // Both roundings of the size: 124.25 x 168 and 177.5 x 240
-    QTest::newRow("1.75") << "1.75"
-                          << "";
-    QTest::newRow("2.5") << "2.5"
-                         << "";
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("twice"); // run again in a fresh process to see the same bytes
+    for (qreal scale : TBitmap::Scales())
+        QTest::newRow(qPrintable(QString::number(scale))) << scale << (scale == 1.75);
+    // A scale no set is shipped for, its width rounded down from 76.68
+    QTest::newRow("1.08") << 1.08 << true;
 }
 
 void TestCardImages::generatorDrawsAnyScale()
@@ -271,15 +290,14 @@ void TestCardImages::generatorDrawsAnyScale()
 #ifndef KELMORA_CARDART
     QSKIP("built without the card-art generator");
 #else
-    QFETCH(QString, scale);
-    QFETCH(QString, committedSuffix);
-    const QStringList options {QStringLiteral("--scale"), scale};
+    QFETCH(qreal, scale);
+    QFETCH(bool, twice);
+    const QStringList options {QStringLiteral("--scale"), QString::number(scale)};
     QTemporaryDir first, second;
     QVERIFY(first.isValid() && second.isValid());
     QString failure = runGenerator(QStringLiteral(KELMORA_CARDART), first.path(), options);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    const bool committed = !committedSuffix.isEmpty();
-    if (!committed) {
+    if (twice) {
         failure = runGenerator(QStringLiteral(KELMORA_CARDART), second.path(), options);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
@@ -289,17 +307,19 @@ void TestCardImages::generatorDrawsAnyScale()
         expected << name + QStringLiteral(".bmp");
     expected.sort();
     QCOMPARE(QDir(first.path()).entryList({QStringLiteral("*")}, QDir::Files), expected);
-    const QSize size = TCardSize::AtScale(scale.toDouble());
+    const bool shipped = TBitmap::Scales().contains(scale);
     for (const QString &name : pictureNames()) {
         const QByteArray once = fileBytes(first.path() + QLatin1Char('/') + name + ".bmp");
-        if (committed) {
-            QVERIFY2(once == fileBytes(imageDir + name + committedSuffix),
-                qPrintable(name + QStringLiteral(" differs from the committed picture")));
-            continue;
+        QCOMPARE(formatFault(once, TCardSize::AtScale(scale), bitsFor(name)), QString());
+        if (twice) {
+            QVERIFY2(once == fileBytes(second.path() + QLatin1Char('/') + name + ".bmp"),
+                qPrintable(name + QStringLiteral(" differs between runs")));
         }
-        QVERIFY2(once == fileBytes(second.path() + QLatin1Char('/') + name + ".bmp"),
-            qPrintable(name + QStringLiteral(" differs between runs")));
-        QCOMPARE(formatFault(once, size, bitsFor(name)), QString());
+        if (shipped) {
+            QVERIFY2(once == fileBytes(fileName(name, scale)),
+                qPrintable(name
+                    + QStringLiteral(" differs from the committed picture: run the art target")));
+        }
     }
 #endif
 }
