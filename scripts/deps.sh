@@ -11,7 +11,7 @@ run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fon
 test_packages=(libbenchmark-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
     x11-xserver-utils desktop-file-utils appstream valgrind clang-format file
     reuse lintian debhelper dpkg-dev build-essential man-db
-    qt6-base-private-dev orca at-spi2-core python3-pyatspi dbus-daemon)
+    qt6-base-private-dev orca at-spi2-core python3-pyatspi dbus-daemon qt6-wayland weston)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

@@ -133,6 +133,9 @@ deb)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
         grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
     done
+    # Without Qt's Wayland plugin the game runs on a Wayland desktop only through its X11 layer.
+    grep -q qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" \
+        || fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
     dpkg-deb -x "$deb" "$work/root"
     [ ! -e "$work/root/usr/bin/Kelmora" ] || fail "the package puts the game in /usr/bin"
     check_tree "$work/root/usr" games
