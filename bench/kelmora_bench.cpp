@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Micro-benchmarks of the program's hot paths: painting a card, the pairing search, building and
-// repainting the window, and a drop from the release to the repainted card.
+// Micro-benchmarks of the program's hot paths: painting a card, a card's picture at each scale,
+// the pairing search, building and repainting the window, and a drop from the release to the
+// repainted card.
 
+#include "cards/TCardSize.h"
 #include "cards/UCardComponentV2.h"
 #include "platform/Beep.h"
 #include "platform/TApplication.h"
@@ -13,8 +15,10 @@
 
 #include <QDeadlineTimer>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -78,6 +82,67 @@ void BM_PictureLoad(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PictureLoad)->Unit(benchmark::kMicrosecond);
+
+// Root mean square difference of two pictures of one size, over the three colour channels.
+double rmse(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                sum += d * d;
+        }
+    }
+    return std::sqrt(sum / (3.0 * x.width() * x.height()));
+}
+
+// A card's picture loaded and drawn at a device pixel ratio (the argument in hundredths), as a
+// card paint does it, without the window. Counters: the bytes of the decoded picture, and how far
+// (RMSE, 0 to 255) from the picture drawn for that scale the card ends up, next to how far the
+// double-size picture shrunk without smoothing and with it would be.
+void BM_PictureAtScale(benchmark::State &state)
+{
+    const qreal ratio = state.range(0) / 100.0;
+    const QSize device = TCardSize::AtScale(ratio);
+    QImage canvas(device, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    const QString name = QStringLiteral("S11");
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        TBitmap bitmap;
+        bitmap.LoadFromResourceName(name, ratio);
+        QPainter painter(&canvas);
+        TBitmap::Draw(painter, bitmap.Image(), device);
+        bytes = bitmap.Image().sizeInBytes();
+    }
+    state.counters["bytes"] = double(bytes);
+
+    TBitmap exact;
+    exact.LoadFromResourceName(name, TBitmap::ScaleFor(ratio));
+    TBitmap twice;
+    twice.LoadFromResourceName(name, 2.0);
+    QImage sharp = twice.Image();
+    sharp.setDevicePixelRatio(1.0);
+    if (exact.Image().size() == device) {
+        state.counters["rmse_card"] = rmse(canvas, exact.Image());
+        state.counters["rmse_2x_nearest"] = rmse(sharp.scaled(device), exact.Image());
+        state.counters["rmse_2x_smooth"] = rmse(
+            sharp.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), exact.Image());
+    }
+}
+BENCHMARK(BM_PictureAtScale)
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(175)
+    ->Arg(200)
+    ->Arg(250)
+    ->Arg(300)
+    ->Arg(110)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SolvePairs(benchmark::State &state)
 {

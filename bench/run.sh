@@ -71,6 +71,9 @@ echo "================ Summary (medians) ================"
 row "card paint with picture load, offscreen" "$work/offscreen.txt" BM_CardPaint
 row "card paint with picture load, Xvfb" "$work/xcb.txt" BM_CardPaint
 row "picture load alone" "$work/offscreen.txt" BM_PictureLoad
+for scale in 100 125 150 175 200 250 300 110; do
+    row "card picture loaded and drawn at ${scale}%" "$work/offscreen.txt" "BM_PictureAtScale/$scale"
+done
 row "SolvePairs, one full search" "$work/offscreen.txt" BM_SolvePairs
 row "building the window (TForm1)" "$work/offscreen.txt" BM_BuildWindow
 row "full window repaint, 26 cards, offscreen" "$work/offscreen.txt" BM_WindowRepaint
