@@ -3,6 +3,7 @@
 
 #include "intro/U_Intro.h"
 #include "platform/TApplication.h"
+#include "platform/TTranslations.h"
 #include "puzzle/U_Kelmora.h"
 
 #include <QIcon>
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
+    TTranslations::Install();
     // Small sizes only: the window manager wants a title-bar and task-switcher icon, while menus
     // and docks take the installed theme icons. Reading them as PNG outright spares probing
     // every image plugin at start-up.

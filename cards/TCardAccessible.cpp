@@ -34,22 +34,65 @@ void TCardAccessible::Install()
 
 QString TCardAccessible::FaceName(int value, int suit)
 {
-    static const char *const values[] = {QT_TRANSLATE_NOOP("TCard", "Ace"),
-        QT_TRANSLATE_NOOP("TCard", "Two"), QT_TRANSLATE_NOOP("TCard", "Three"),
-        QT_TRANSLATE_NOOP("TCard", "Four"), QT_TRANSLATE_NOOP("TCard", "Five"),
-        QT_TRANSLATE_NOOP("TCard", "Six"), QT_TRANSLATE_NOOP("TCard", "Seven"),
-        QT_TRANSLATE_NOOP("TCard", "Eight"), QT_TRANSLATE_NOOP("TCard", "Nine"),
-        QT_TRANSLATE_NOOP("TCard", "Ten"), QT_TRANSLATE_NOOP("TCard", "Jack"),
-        QT_TRANSLATE_NOOP("TCard", "Queen"), QT_TRANSLATE_NOOP("TCard", "King")};
-    static const char *const suits[]
-        = {QT_TRANSLATE_NOOP("TCard", "Spades"), QT_TRANSLATE_NOOP("TCard", "Diamonds"),
-            QT_TRANSLATE_NOOP("TCard", "Clubs"), QT_TRANSLATE_NOOP("TCard", "Hearts")};
+    // Whole names, so that each language words a card its own way ("Pik-Ass", "Туз пик").
+    /* TRANSLATOR TCard
+
+       The cards as a screen reader names them, alone or inside a longer message ("%1 picked
+       up", "%1, on the %2"). Use the names that card players of your language give
+       French-suited cards, in the form that stands alone; word the longer messages so that the
+       name needs no article or case ending of its own where your language allows. */
+    static const char *const faces[4][13] = {
+        {QT_TRANSLATE_NOOP("TCard", "Ace of Spades"), QT_TRANSLATE_NOOP("TCard", "Two of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Three of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Four of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Five of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Six of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Seven of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Eight of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Nine of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Ten of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Jack of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "Queen of Spades"),
+            QT_TRANSLATE_NOOP("TCard", "King of Spades")},
+        {QT_TRANSLATE_NOOP("TCard", "Ace of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Two of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Three of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Four of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Five of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Six of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Seven of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Eight of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Nine of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Ten of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Jack of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "Queen of Diamonds"),
+            QT_TRANSLATE_NOOP("TCard", "King of Diamonds")},
+        {QT_TRANSLATE_NOOP("TCard", "Ace of Clubs"), QT_TRANSLATE_NOOP("TCard", "Two of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Three of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Four of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Five of Clubs"), QT_TRANSLATE_NOOP("TCard", "Six of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Seven of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Eight of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Nine of Clubs"), QT_TRANSLATE_NOOP("TCard", "Ten of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Jack of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "Queen of Clubs"),
+            QT_TRANSLATE_NOOP("TCard", "King of Clubs")},
+        {QT_TRANSLATE_NOOP("TCard", "Ace of Hearts"), QT_TRANSLATE_NOOP("TCard", "Two of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Three of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Four of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Five of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Six of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Seven of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Eight of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Nine of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Ten of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Jack of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "Queen of Hearts"),
+            QT_TRANSLATE_NOOP("TCard", "King of Hearts")}};
     if (value < 1 || value > 13 || suit < Spades || suit > Hearts)
+        //: A card whose face is not known.
         return QCoreApplication::translate("TCard", "Card");
-    //: A card's face, e.g. "Eight of Hearts"
-    return QCoreApplication::translate("TCard", "%1 of %2")
-        .arg(QCoreApplication::translate("TCard", values[value - 1]),
-            QCoreApplication::translate("TCard", suits[suit]));
+    return QCoreApplication::translate("TCard", faces[suit][value - 1]);
 }
 
 QString TCardAccessible::text(QAccessible::Text t) const
@@ -61,6 +104,7 @@ QString TCardAccessible::text(QAccessible::Text t) const
     if (!own.isEmpty())
         return own;
     if (card()->ShowDeck())
+        //: A card lying face down.
         return QCoreApplication::translate("TCard", "Card back");
     return FaceName(card()->Value(), card()->Suit());
 }

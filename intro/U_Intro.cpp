@@ -12,18 +12,25 @@
 
 TIntroDlg *IntroDlg = nullptr;
 
+// The rules in paragraphs; the memo shows each paragraph's own line breaks and a blank line after
+// it.
 static const char *const rulesText[] = {
-    "Drag each heart card onto a",
-    "different spade card in such a way",
-    "that the sum of values of each pair",
-    "is a perfect square.  (Squares are",
-    "4,9,16,25, etc. ).",
-    "",
-    "Jack has value 11, Queen has",
-    "value 12, and King has value 13.",
-    "",
-    "How hard can that be?",
-    "",
+    //: The rules, first paragraph. The dialog has no scroll bar: it shows 11 lines of about 34
+    //: Latin letters (fewer wide characters), and the three paragraphs with a blank line after
+    //: each must fill no more. Break the lines where they read best; a longer line wraps and
+    //: takes one line more.
+    QT_TRANSLATE_NOOP("TIntroDlg",
+        "Drag each heart card onto a\n"
+        "different spade card in such a way\n"
+        "that the sum of values of each pair\n"
+        "is a perfect square.  (Squares are\n"
+        "4,9,16,25, etc. )."),
+    //: The rules, second paragraph: the values of the face cards (the ace counts 1).
+    QT_TRANSLATE_NOOP("TIntroDlg",
+        "Jack has value 11, Queen has\n"
+        "value 12, and King has value 13."),
+    //: The rules, last paragraph: a light-hearted challenge.
+    QT_TRANSLATE_NOOP("TIntroDlg", "How hard can that be?"),
 };
 
 // A screen reader reads a dialog's description when the dialog opens; a text box only once it
@@ -57,8 +64,8 @@ TIntroDlg::TIntroDlg(QWidget *parent)
     SetPosition(poScreenCenter);
 
     QStringList lines;
-    for (const char *line : rulesText)
-        lines << QString::fromLatin1(line);
+    for (const char *paragraph : rulesText)
+        lines << tr(paragraph).split(QLatin1Char('\n')) << QString();
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     //: Read by a screen reader after the rules. Space, Enter, Backspace, Escape, Tab, F1 and S
     //: are the names of keys on the keyboard; S is the letter key, whatever the language.

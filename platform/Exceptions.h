@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -21,7 +22,7 @@ class ERangeError : public Exception
 {
 public:
     ERangeError()
-        : Exception(QStringLiteral("Range check error"))
+        : Exception(QCoreApplication::translate("Exception", "Range check error"))
     { }
 };
 
@@ -30,7 +31,9 @@ class EResNotFound : public Exception
 {
 public:
     explicit EResNotFound(const QString &name)
-        : Exception(QStringLiteral("Resource %1 not found").arg(name))
+        : Exception(
+            //: An error report; %1 names one of the program's built-in card pictures.
+            QCoreApplication::translate("Exception", "Resource %1 not found").arg(name))
     { }
 };
 
@@ -39,6 +42,8 @@ class EResDamaged : public Exception
 {
 public:
     explicit EResDamaged(const QString &name)
-        : Exception(QStringLiteral("Resource %1 is damaged").arg(name))
+        : Exception(
+            //: An error report; %1 names one of the program's built-in card pictures.
+            QCoreApplication::translate("Exception", "Resource %1 is damaged").arg(name))
     { }
 };

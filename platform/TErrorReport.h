@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -25,7 +26,8 @@ public:
         } catch (const std::exception &e) {
             Report(QString::fromUtf8(e.what()));
         } catch (...) {
-            Report(QStringLiteral("Unknown exception"));
+            //: An error report for a failure that carries no text of its own.
+            Report(QCoreApplication::translate("Exception", "Unknown exception"));
         }
     }
 };

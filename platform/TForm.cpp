@@ -170,6 +170,9 @@ bool TForm::event(QEvent *event)
         if (windowModality() == Qt::NonModal && m_activation.Activated())
             becameActive();
         break;
+    case QEvent::WindowStateChange:
+        KeepFixedSizeWindowNormal(this);
+        break;
     default:
         break;
     }

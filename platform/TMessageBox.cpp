@@ -45,6 +45,12 @@ protected:
         QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         PlaceOnOpening(this, owner ? owner->windowHandle() : nullptr);
     }
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange)
+            KeepFixedSizeWindowNormal(this);
+    }
 };
 
 } // namespace
@@ -56,6 +62,11 @@ void TMessageBox::Show(
         messageHandler()(caption, text);
         return;
     }
+    // Qt names the box's button through its platform theme; carried in the program's own
+    // translations too, for languages that Qt's translations lack.
+    //: The button that closes a message box.
+    static const char *const ok = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+    Q_UNUSED(ok);
     PlacedMessageBox box(icon, caption, text, QMessageBox::Ok, parent ? parent : windowOnTop());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();

@@ -84,6 +84,7 @@ void TForm1::FormCreate(QObject *)
     designed.setPixelSize(14);
     setFont(designed);
 
+    //: The status bar's line; %1 is the version number. It must fit the window's width.
     m_credit = new QLabel(tr("Kelmora %1 · pair each heart with a spade into a perfect square")
                               .arg(QStringLiteral(PROJECT_VERSION)));
     m_credit->setAlignment(Qt::AlignCenter);
@@ -267,8 +268,13 @@ std::optional<TDropResult> TForm1::dropHeart(QObject *Sender, QObject *Source, i
             result.done = PairsDone();
             if (result.done == 13) {
                 TMessageBox::Show(this, TApplication::Title(),
-                    HintsUsed ? QStringLiteral("Nice job, now can you do it with out hints?")
-                              : QStringLiteral("You did it! Call Mom and let her know!"));
+                    HintsUsed
+                        //: The board is full and the player used Hint: praise, and a playful
+                        //: dare to do it again unaided. Keep it warm and light.
+                        ? tr("Nice job, now can you do it with out hints?")
+                        //: The board is full without a single hint: a warm, joking
+                        //: congratulation (the proud player should tell their mother).
+                        : tr("You did it! Call Mom and let her know!"));
                 ResetBoard();
                 result.kind = TDropResult::Completed;
             }

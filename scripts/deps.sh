@@ -7,11 +7,17 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2)
+# qt6-tools-dev and qt6-l10n-tools build the translations (lupdate, lrelease); gettext and po4a
+# translate the desktop entry, the metainfo and the manual page; qt6-translations-l10n holds
+# Qt's own texts in the player's language.
+run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a)
+# fonts-wqy-microhei: Chinese, Japanese and Korean glyphs, so that the tests see them drawn.
 test_packages=(libbenchmark-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
     x11-xserver-utils desktop-file-utils appstream valgrind clang-format file
     reuse lintian debhelper dpkg-dev build-essential man-db
-    qt6-base-private-dev orca at-spi2-core python3-pyatspi dbus-daemon qt6-wayland weston)
+    qt6-base-private-dev orca at-spi2-core python3-pyatspi dbus-daemon qt6-wayland weston
+    fonts-wqy-microhei)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

@@ -9,7 +9,9 @@
 #include "platform/TMessageBox.h"
 #include "puzzle/U_Kelmora.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -241,6 +243,40 @@ private slots:
                 "4,9,16,25, etc. ).", "", "Jack has value 11, Queen has",
                 "value 12, and King has value 13.", "", "How hard can that be?", ""};
         QCOMPARE(lines, expected);
+    }
+
+    // The rules and the message box keep their size whatever the platform offers: Qt's own
+    // decorations on Wayland show a maximise button even on them.
+    void fixedSizeWindowsStayUnmaximised()
+    {
+        const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+        TIntroDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            dialog.setWindowState(state);
+            QTRY_VERIFY(!(dialog.windowState() & grown));
+            QCOMPARE(dialog.size(), QSize(599, 323));
+        }
+        dialog.hide();
+
+        bool asked = false, stayed = false;
+        QDeadlineTimer deadline;
+        ModalAnswerer answer([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            if (!asked) {
+                asked = true;
+                deadline.setRemainingTime(5000);
+                box->setWindowState(Qt::WindowMaximized);
+            } else if (!(box->windowState() & grown) || deadline.hasExpired()) {
+                stayed = !(box->windowState() & grown);
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+        });
+        TMessageBox::Show(nullptr, QStringLiteral("Kelmora"), QStringLiteral("A message"));
+        QVERIFY(stayed);
     }
 
     void tabMovesThroughTheRulesDialog()

@@ -11,6 +11,8 @@ mode=$1
 build=$2
 id=${KELMORA_APP_ID:?set by the build}
 read -ra sizes <<<"${KELMORA_ICON_SIZES:?set by the build}"
+read -ra languages <<<"${KELMORA_LANGUAGES:?set by the build}"
+source_dir=${KELMORA_SOURCE_DIR:?KELMORA_SOURCE_DIR names the source tree}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelmora-install.XXXXXX")
@@ -81,6 +83,50 @@ check_tree() {
     else
         fail "no manual page share/man/man6/Kelmora.6"
     fi
+
+    check_translations "$root"
+}
+
+# Whether every message of the gettext catalogue $1 is translated.
+complete() {
+    local statistics
+    statistics=$(LC_ALL=C msgfmt --statistics -o /dev/null "$1" 2>&1)
+    [[ $statistics != *untranslated* && $statistics != *fuzzy* ]]
+}
+
+# Each language whose catalogue is complete names the program in its own words in the desktop
+# entry and the metainfo, and has its manual page, in the tree rooted at $1.
+check_translations() {
+    local root=$1 lang checked=0
+    local desktop=$root/share/applications/$id.desktop
+    local metainfo=$root/share/metainfo/$id.metainfo.xml
+    for lang in "${languages[@]}"; do
+        if complete "$source_dir/po/$lang.po"; then
+            checked=$((checked + 1))
+            for key in GenericName Comment Keywords; do
+                grep -q "^$key\[$lang\]=" "$desktop" || fail "$id.desktop has no $key[$lang]"
+            done
+            grep -q "<summary xml:lang=\"$lang\">" "$metainfo" \
+                || fail "the metainfo has no summary in $lang"
+        fi
+        if complete "$source_dir/po/man/$lang.po"; then
+            checked=$((checked + 1))
+            local page
+            page=$(find "$root/share/man/$lang/man6" -name 'Kelmora.6*' 2>/dev/null | head -n 1 || true)
+            if [ -z "$page" ]; then
+                fail "no manual page share/man/$lang/man6/Kelmora.6"
+            elif zcat -f "$page" | grep -q 'pair every heart with a spade'; then
+                fail "the manual page in $lang is still English"
+            else
+                local warnings
+                warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+                    man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+                [ -z "$warnings" ] || fail "man --warnings on the page in $lang: $warnings"
+            fi
+        fi
+    done
+    # German is kept complete: the check cannot pass by finding nothing to look at.
+    [ $checked -ge 1 ] || fail "no translated desktop entry or manual page to check"
 }
 
 # Copies the source tree at $1 to $2 as git sees it (tracked and new files, not what it ignores,
@@ -108,7 +154,6 @@ tree)
     appstreamcli validate-tree --no-net "$work/prefix" || fail "appstreamcli validate-tree"
     ;;
 deb)
-    source_dir=${KELMORA_SOURCE_DIR:?KELMORA_SOURCE_DIR names the source tree}
     # dpkg-buildpackage writes its results next to the tree it builds: a private copy keeps
     # them, and the build, out of the sources and away from any other run of this test.
     copy_sources "$source_dir" "$work/src/kelmora"
@@ -133,9 +178,12 @@ deb)
     for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
         grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
     done
-    # Without Qt's Wayland plugin the game runs on a Wayland desktop only through its X11 layer.
-    grep -q qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" \
-        || fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    # A desktop without them would draw Chinese, Japanese and Korean as empty boxes, show Qt's
+    # own texts in English, and run the game on Wayland only through its X11 layer.
+    for package in fonts-noto-cjk qt6-translations-l10n qt6-wayland; do
+        grep -q "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+    done
     dpkg-deb -x "$deb" "$work/root"
     [ ! -e "$work/root/usr/bin/Kelmora" ] || fail "the package puts the game in /usr/bin"
     check_tree "$work/root/usr" games

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 
 #include <initializer_list>
+#include <optional>
 
 enum class Hair { Curls, Flowing, Braids, Veiled, Bob, Locks, Short, Wavy };
 enum class Beard { None, Full, Forked, Pointed, Trimmed, Moustache };
@@ -71,6 +72,7 @@ struct Figure
     QRgb sleeve;
     QRgb trim;
     Collar collar;
+    std::optional<Cloth> sash = {}; // worn from the shoulder of the held hand across to the other hip
     // Held attribute
     Held held;
     OtherHand other;

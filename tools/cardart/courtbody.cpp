@@ -7,6 +7,18 @@
 
 #include <QtMath>
 
+// A figure turned three-quarters shows less of the shoulder it turns towards, and the front of
+// its gown moves that way with it.
+double shoulderShrink(const Figure &f, int side)
+{
+    return qMax(0.0, side * f.turn) * 2.6;
+}
+
+double frontShift(const Figure &f)
+{
+    return f.turn * 2.2;
+}
+
 QPointF heldHand(const Figure &f)
 {
     if (f.held == Held::SwordBehind)
@@ -235,15 +247,31 @@ void paintOtherHand(QPainter &p, const Figure &f)
 void paintBody(QPainter &p, const Figure &f)
 {
     const double sh = f.rank == 12 ? 14.5 : 16.5; // half the shoulders
+    const double left = sh - shoulderShrink(f, -1), right = sh - shoulderShrink(f, 1);
     QPainterPath body;
     body.moveTo(-4.5, -18.2);
-    body.cubicTo(-9, -18, -sh + 1, -16.8, -sh, -13);
-    body.lineTo(-sh - 3.5, 8);
-    body.lineTo(sh + 3.5, 8);
-    body.lineTo(sh, -13);
-    body.cubicTo(sh - 1, -16.8, 9, -18, 4.5, -18.2);
+    body.cubicTo(-9, -18, -left + 1, -16.8, -left, -13);
+    body.lineTo(-left - 3.5, 8);
+    body.lineTo(right + 3.5, 8);
+    body.lineTo(right, -13);
+    body.cubicTo(right - 1, -16.8, 9, -18, 4.5, -18.2);
     body.closeSubpath();
     paintCloth(p, body, f.robe.colour, f.robe.pattern, f.robe.figure);
+    // A woven border round the robe's edge, in the trim unless that is the robe's own colour
+    {
+        const QRgb border = f.trim == f.robe.colour ? f.panel.colour : f.trim;
+        p.save();
+        p.setClipPath(body, Qt::IntersectClip);
+        stroke(p, body, Ink::Black, 3.4);
+        stroke(p, body, border, 2.6);
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink(Ink::Black), Outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(body);
+    }
+
+    p.save();
+    p.translate(frontShift(f), 0);
 
     // The front panel of the gown or doublet, edged with trim
     const double top = f.rank == 12 ? -16.5 : -17.8;
@@ -257,6 +285,13 @@ void paintBody(QPainter &p, const Figure &f)
     edges.lineTo(f.rank == 12 ? 7.5 : 4.2, 8);
     stroke(p, edges, Ink::Black, 1.7);
     stroke(p, edges, f.trim, 1.0);
+
+    if (f.sash) {
+        const double s = f.side;
+        const QPainterPath sash
+            = polygon({{s * 7.5, -17.6}, {s * 12.5, -15.5}, {-s * 9, 8}, {-s * 15, 8}});
+        paintCloth(p, sash, f.sash->colour, f.sash->pattern, f.sash->figure);
+    }
 
     if (f.rank == 12) {
         // Bodice lacing
@@ -334,6 +369,7 @@ void paintBody(QPainter &p, const Figure &f)
         break;
     }
     }
+    p.restore();
 }
 
 void paintArms(QPainter &p, const Figure &f)
@@ -342,11 +378,13 @@ void paintArms(QPainter &p, const Figure &f)
     const double sh = f.rank == 12 ? 13 : 14.5;
     const QPointF held = heldHand(f);
     const QPointF rest = otherHand(f);
+    const double heldSide = sh - shoulderShrink(f, s), restSide = sh - shoulderShrink(f, -s);
     // Elbows at the chest, well clear of the join: the two halves never stack their sleeves.
-    paintArm(p, f, {s * sh, -14.5}, {s * 19.5, -10.0}, held + QPointF(s * 1.4, 1.0));
+    paintArm(
+        p, f, {s * heldSide, -14.5}, {s * (heldSide + 5), -10.0}, held + QPointF(s * 1.4, 1.0));
     const QPointF restWrist
         = rest + (f.other == OtherHand::OpenPalm ? QPointF(-s * 0.6, 2.2) : QPointF(-s * 2.2, 0.4));
-    paintArm(p, f, {-s * sh, -14.5}, {-s * 18.5, -8.5}, restWrist);
+    paintArm(p, f, {-s * restSide, -14.5}, {-s * (restSide + 4), -8.5}, restWrist);
 }
 
 void paintHands(QPainter &p, const Figure &f)

@@ -120,10 +120,11 @@ void paintProfileFeatures(QPainter &p, const Figure &f)
     // One eye, seen from the side: almond shorter towards the nose
     Figure side = f;
     side.turn = k;
-    paintEye(p, at(w - 2.4, -1.0), 2.2, side);
+    // Larger than a frontal eye's share, or at true size it is lost beside the nose.
+    paintEye(p, at(w - 2.5, -1.0), 2.7, side);
     QPainterPath brow;
-    brow.moveTo(at(w - 3.8, -2.5));
-    brow.quadTo(at(w - 2.4, -3.6), at(w - 0.6, -2.6));
+    brow.moveTo(at(w - 4.1, -2.6));
+    brow.quadTo(at(w - 2.5, -3.8), at(w - 0.5, -2.7));
     stroke(p, brow, browColour(f), 0.8);
     // Nostril and the corner of the mouth
     QPainterPath nostril;
