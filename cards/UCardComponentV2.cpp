@@ -6,6 +6,7 @@
 #include "cards/TCardAccessible.h"
 
 #include "platform/CheckedArray.h"
+#include "platform/FocusRing.h"
 #include "platform/TBitmap.h"
 
 #include <QAccessible>
@@ -133,14 +134,10 @@ void TCard::Paint()
             QColor tint = amber;
             tint.setAlpha(70);
             Canvas()->fillPath(shape, tint);
-            paintRing(shape, amber, 7);
+            PaintBand(*Canvas(), shape, amber, 7);
         }
-        if (hasFocus()) {
-            // The highlight colour with a rim of its text colour inside, clear on a white face
-            // and on the window around it alike.
-            paintRing(shape, palette().color(QPalette::HighlightedText), 4);
-            paintRing(shape, palette().color(QPalette::Highlight), 3);
-        }
+        if (hasFocus())
+            PaintFocusRing(*Canvas(), shape, palette());
     }
     if (OnPaint)
         OnPaint(this);
@@ -163,17 +160,6 @@ QPainterPath TCard::shownShape()
     QPainterPath shown;
     shown.addRegion(visible);
     return card.intersected(shown);
-}
-
-void TCard::paintRing(const QPainterPath &shape, const QColor &colour, qreal width)
-{
-    // Stroked along the edge and clipped to the inside, so that the ring lies on the card.
-    QPainter &painter = *Canvas();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(shape, Qt::IntersectClip);
-    painter.strokePath(shape, QPen(colour, 2 * width));
-    painter.restore();
 }
 
 void TCard::paintEvent(QPaintEvent *event)

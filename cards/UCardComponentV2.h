@@ -73,7 +73,6 @@ private:
     void pictureChanged();
     // The outline of the part of the card that shows: its rounded shape less what lies above.
     QPainterPath shownShape();
-    void paintRing(const QPainterPath &shape, const QColor &colour, qreal width);
 
     TCardValue m_value;
     TCardSuit m_suit;

@@ -3,6 +3,8 @@
 
 #include "platform/TButton.h"
 
+#include "platform/FocusRing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,11 +15,7 @@ void TButton::paintEvent(QPaintEvent *event)
     if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 3, 3);
-    painter.setClipPath(shape);
-    // The highlight colour with a rim of its text colour inside, as on the cards.
-    painter.strokePath(shape, QPen(palette().color(QPalette::HighlightedText), 8));
-    painter.strokePath(shape, QPen(palette().color(QPalette::Highlight), 6));
+    PaintFocusRing(painter, shape, palette());
 }
