@@ -261,6 +261,50 @@ QJsonObject screen(const char *name, int x, int y, int width, int height, int dp
         {"logicalDpi", dpi}, {"logicalBaseDpi", 96}, {"dpr", 1.0}};
 }
 
+// What a child run printed: "area SCREEN x y w h" for each screen's available area, and
+// "WINDOW SCREEN x y w h" for each window's frame.
+struct ChildReport
+{
+    QMap<QString, QRect> areas;
+    QMap<QString, QPair<QString, QRect>> windows;
+};
+
+// Runs this test program again as a child on the given offscreen screens, with no scaling of
+// its own but an optional VARIABLE=VALUE setting.
+void runOnScreens(const QJsonArray &screens, const QByteArray &setting,
+    const QStringList &arguments, ChildReport &report)
+{
+    QTemporaryFile config;
+    QVERIFY(config.open());
+    config.write(QJsonDocument(QJsonObject {{"screens", screens}}).toJson());
+    config.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+    for (const char *scaling :
+        {"QT_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_SCREEN_SCALE_FACTORS"})
+        environment.remove(scaling);
+    if (const qsizetype equals = setting.indexOf('='); equals > 0)
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    QVERIFY(child.waitForFinished(4 * Deadline));
+    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+        qPrintable(QStringLiteral("exit code %1, output:\n%2")
+                       .arg(child.exitCode())
+                       .arg(output + QString::fromLocal8Bit(child.readAllStandardError()))));
+    for (const QString &line : output.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(' ');
+        QCOMPARE(f.size(), 6);
+        const QRect r(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
+        if (f[0] == "area")
+            report.areas[f[1]] = r;
+        else
+            report.windows[f[0]] = {f[1], r};
+    }
+}
+
 } // namespace
 
 class TestPlacement : public QObject
@@ -315,42 +359,14 @@ private slots:
         QFETCH(QString, boardScreen);
         QFETCH(QString, boxScreen);
 
-        QTemporaryFile config;
-        QVERIFY(config.open());
-        config.write(QJsonDocument(QJsonObject {{"screens", screens}}).toJson());
-        config.close();
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
-        for (const char *scaling : {"QT_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-                 "QT_SCREEN_SCALE_FACTORS"})
-            environment.remove(scaling);
-        if (const qsizetype equals = setting.indexOf('='); equals > 0)
-            environment.insert(setting.left(equals), setting.mid(equals + 1));
-        child.setProcessEnvironment(environment);
         QStringList arguments {"--child"};
         if (!moveTo.isEmpty())
             arguments << moveTo;
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-        QVERIFY(child.waitForFinished(4 * Deadline));
-        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-            qPrintable(QStringLiteral("exit code %1, output:\n%2")
-                           .arg(child.exitCode())
-                           .arg(output + QString::fromLocal8Bit(child.readAllStandardError()))));
-
-        QMap<QString, QRect> areas;
-        QMap<QString, QPair<QString, QRect>> windows;
-        for (const QString &line : output.split('\n', Qt::SkipEmptyParts)) {
-            const QStringList f = line.split(' ');
-            QCOMPARE(f.size(), 6);
-            const QRect r(f[f.size() - 4].toInt(), f[f.size() - 3].toInt(), f[f.size() - 2].toInt(),
-                f[f.size() - 1].toInt());
-            if (f[0] == "area")
-                areas[f[1]] = r;
-            else
-                windows[f[0]] = {f[1], r};
-        }
+        ChildReport report;
+        runOnScreens(screens, setting, arguments, report);
+        if (QTest::currentTestFailed())
+            return;
+        const auto &[areas, windows] = report;
         QCOMPARE(areas.size(), screens.size());
         QCOMPARE(windows.keys(),
             QStringList({"box", "box@paint", "main", "main@paint", "rules", "rules@paint"}));
@@ -415,39 +431,15 @@ private slots:
         QFETCH(QJsonArray, changed);
         QFETCH(QString, during);
 
-        QTemporaryFile config;
-        QVERIFY(config.open());
-        config.write(QJsonDocument(QJsonObject {{"screens", screens}}).toJson());
-        config.close();
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
-        for (const char *scaling : {"QT_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-                 "QT_SCREEN_SCALE_FACTORS"})
-            environment.remove(scaling);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
+        ChildReport report;
+        runOnScreens(screens, QByteArray(),
             {"--screen-change", moveTo,
                 QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact)), during,
-                "end"});
-        QVERIFY(child.waitForFinished(4 * Deadline));
-        const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-            qPrintable(QStringLiteral("exit code %1, output:\n%2")
-                           .arg(child.exitCode())
-                           .arg(output + QString::fromLocal8Bit(child.readAllStandardError()))));
-
-        QMap<QString, QRect> areas;
-        QMap<QString, QPair<QString, QRect>> windows;
-        for (const QString &line : output.split('\n', Qt::SkipEmptyParts)) {
-            const QStringList f = line.split(' ');
-            QCOMPARE(f.size(), 6);
-            const QRect r(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
-            if (f[0] == "area")
-                areas[f[1]] = r;
-            else
-                windows[f[0]] = {f[1], r};
-        }
+                "end"},
+            report);
+        if (QTest::currentTestFailed())
+            return;
+        const auto &[areas, windows] = report;
         QCOMPARE(areas.size(), changed.size());
         QCOMPARE(windows.size(), during == "board" ? 1 : 2);
         for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
