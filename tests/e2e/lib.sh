@@ -350,6 +350,20 @@ put_on_spade()
     [ "${5:-}" = last ] || poll 10 "H$h to rest on spade $s" shows_card "H$h" "$x" $((y + 20))
 }
 
+# window_shot WINDOW FILE: the window's client area, retaken until two pictures agree.
+window_shot()
+{
+    geometry "$1"
+    local prev=$E2E_WORK/window-prev.png deadline=$(($(date +%s) + 10))
+    import -silent -window root -crop "${WW}x$WH+$WX+$WY" +repage "$prev"
+    until import -silent -window root -crop "${WW}x$WH+$WX+$WY" +repage "$2"
+        same_picture "$prev" "$2"; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "window $1 did not settle"
+        cp "$2" "$prev"
+        sleep 0.1
+    done
+}
+
 # expect_congratulation NAME: the completion box is up, modal and active; keeps a picture of its
 # text line as $E2E_WORK/NAME-text.png and its width in pixels in BOX_TEXT_WIDTH; Return closes
 # it. (Message boxes on X11 do not copy their text, so the scripts compare the pictures.)
@@ -361,16 +375,8 @@ expect_congratulation()
     xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the message box is not modal"
     xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$MAIN")" \
         || fail "the message box does not belong to the main window"
-    geometry "$box"
-    local pic=$E2E_WORK/$1.png prev=$E2E_WORK/$1-prev.png
-    import -silent -window root -crop "${WW}x$WH+$WX+$WY" +repage "$prev"
-    local deadline=$(($(date +%s) + 10))
-    until import -silent -window root -crop "${WW}x$WH+$WX+$WY" +repage "$pic"
-        same_picture "$prev" "$pic"; do
-        [ "$(date +%s)" -lt "$deadline" ] || fail "the message box did not settle"
-        cp "$pic" "$prev"
-        sleep 0.1
-    done
+    local pic=$E2E_WORK/$1.png
+    window_shot "$box" "$pic"
     # The text line is the upper half; the button is in the lower one.
     convert "$pic" -crop 100%x50%+0+0 +repage -colorspace gray -threshold 50% -negate -trim \
         +repage "$E2E_WORK/$1-text.png"

@@ -21,20 +21,6 @@ MEMO_X=159 MEMO_Y=28 MEMO_W=281 MEMO_H=209
 FOOT=$((MEMO_H - 4))
 pending=()
 
-# window_shot WINDOW FILE: the window's client area, retaken until two pictures agree.
-window_shot()
-{
-    geometry "$1"
-    local prev=$E2E_WORK/window-prev.png deadline=$(($(date +%s) + 10))
-    import -silent -window root -crop "${WW}x$WH+$WX+$WY" +repage "$prev"
-    until import -silent -window root -crop "${WW}x$WH+$WX+$WY" +repage "$2"
-        same_picture "$prev" "$2"; do
-        [ "$(date +%s)" -lt "$deadline" ] || fail "window $1 did not settle"
-        cp "$2" "$prev"
-        sleep 0.1
-    done
-}
-
 # ink FILE: "X Y W H", the box around the dark (text) pixels of the picture.
 ink() { convert "$1" -colorspace gray -threshold 50% -negate -format '%@\n' info: | tr 'x+' '  '; }
 
