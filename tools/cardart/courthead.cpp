@@ -124,12 +124,12 @@ void paintEye(QPainter &p, QPointF c, double width, const Figure &f)
     lid.moveTo(c + QPointF(-width / 2 - 0.15, 0.1));
     lid.cubicTo(c + QPointF(-width / 4, -1.05), c + QPointF(width / 4, -1.05),
         c + QPointF(width / 2 + 0.15, 0.1));
-    stroke(p, lid, Ink::Black, 0.7);
+    stroke(p, lid, Ink::Black, 0.8);
     QPainterPath lower;
     lower.moveTo(c + QPointF(-width / 2 + 0.3, 0.25));
     lower.cubicTo(c + QPointF(-width / 4, 0.75), c + QPointF(width / 4, 0.75),
         c + QPointF(width / 2 - 0.1, 0.15));
-    stroke(p, lower, Ink::SkinShade, 0.3);
+    stroke(p, lower, NoseShade, 0.35);
 }
 
 // An eye seen from the side is a wedge open towards the nose, the iris at its front: a heavy
