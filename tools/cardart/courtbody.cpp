@@ -454,9 +454,9 @@ void paintArms(QPainter &p, const Figure &f)
         // A crossing arm hangs at the side to the elbow and lies across the robe from there; an
         // arm at the side bends out at the elbow and up to the hand. Elbows stay clear of the
         // join, so the two halves never stack their sleeves.
-        QPointF elbow(a * (edge + 3.0), qMin(arm.hand.y() + 3.5, -7.5));
+        QPointF elbow(a * (edge + 3.0), qMin(arm.hand.y() + 2.8, -8.2));
         if (arm.crosses)
-            elbow = {a * (edge + 0.8), -7.0};
+            elbow = {a * (edge + 0.8), -7.2};
         else if (arm.hand.y() > -9)
             elbow = {a * (edge + 3.5), -10.5}; // the hand on the hip, the elbow out
         const QPointF d = elbow - arm.hand;
