@@ -117,41 +117,41 @@ void paintEye(QPainter &p, QPointF c, double width, const Figure &f)
     p.setClipPath(eye, Qt::IntersectClip);
     const QPointF iris = c + QPointF(f.turn * width * 0.22, 0);
     fill(p, ellipse(iris, 0.8, 0.8), f.eyes, false);
-    fill(p, ellipse(iris, 0.45, 0.45), Ink::Black, false);
+    fill(p, ellipse(iris, 0.55, 0.55), Ink::Black, false);
     p.restore();
     // Upper lid, heavier than the lower
     QPainterPath lid;
     lid.moveTo(c + QPointF(-width / 2 - 0.15, 0.1));
     lid.cubicTo(c + QPointF(-width / 4, -1.05), c + QPointF(width / 4, -1.05),
         c + QPointF(width / 2 + 0.15, 0.1));
-    stroke(p, lid, Ink::Black, 0.7);
+    stroke(p, lid, Ink::Black, 0.8);
     QPainterPath lower;
     lower.moveTo(c + QPointF(-width / 2 + 0.3, 0.25));
     lower.cubicTo(c + QPointF(-width / 4, 0.75), c + QPointF(width / 4, 0.75),
         c + QPointF(width / 2 - 0.1, 0.15));
-    stroke(p, lower, Ink::SkinShade, 0.3);
+    stroke(p, lower, NoseShade, 0.35);
 }
 
 // An eye seen from the side is a wedge open towards the nose, the iris at its front: a heavy
 // lid and a dark iris, so that at true size it reads as an eye and not as a smudge.
 void paintProfileEye(QPainter &p, const Side &at, double w, QRgb iris)
 {
-    const QPointF back = at(w - 3.8, -0.8), top = at(w - 1.2, -1.75), bottom = at(w - 1.3, -0.1);
+    const QPointF back = at(w - 3.8, -0.5), top = at(w - 1.2, -1.45), bottom = at(w - 1.3, 0.2);
     QPainterPath eye(back);
-    eye.quadTo(at(w - 2.4, -1.85), top);
-    eye.quadTo(at(w - 0.9, -0.9), bottom);
-    eye.quadTo(at(w - 2.5, -0.2), back);
+    eye.quadTo(at(w - 2.4, -1.55), top);
+    eye.quadTo(at(w - 0.9, -0.6), bottom);
+    eye.quadTo(at(w - 2.5, 0.1), back);
     fill(p, eye, Ink::White, false);
     p.save();
     p.setClipPath(eye, Qt::IntersectClip);
-    fill(p, ellipse(at(w - 1.75, -0.9), 0.9, 0.9), iris, false);
-    fill(p, ellipse(at(w - 1.55, -0.9), 0.55, 0.55), Ink::Black, false);
+    fill(p, ellipse(at(w - 1.75, -0.6), 0.9, 0.9), iris, false);
+    fill(p, ellipse(at(w - 1.55, -0.6), 0.55, 0.55), Ink::Black, false);
     p.restore();
     QPainterPath lid(back);
-    lid.quadTo(at(w - 2.4, -1.95), at(w - 0.95, -1.55));
+    lid.quadTo(at(w - 2.4, -1.65), at(w - 0.95, -1.25));
     stroke(p, lid, Ink::Black, 0.85);
     QPainterPath lower(back);
-    lower.quadTo(at(w - 2.5, -0.15), bottom);
+    lower.quadTo(at(w - 2.5, 0.15), bottom);
     stroke(p, lower, NoseShade, 0.4);
 }
 
@@ -273,9 +273,12 @@ void paintFeatures(QPainter &p, const Figure &f)
     paintEye(p, {rx, eyeY}, t < 0 ? farW : nearW, f);
     // Brows
     for (double x : {lx, rx}) {
+        // High enough above the lid that at true size a line of skin parts them; the outer end
+        // falls a little lower than the inner
+        const double out = x < c.x() + t * 0.9 ? -1 : 1;
         QPainterPath brow;
-        brow.moveTo(x - 1.4, eyeY - 1.3);
-        brow.quadTo(QPointF(x, eyeY - 2.5), QPointF(x + 1.4, eyeY - 1.5));
+        brow.moveTo(x + out * 1.5, eyeY - 1.7);
+        brow.quadTo(QPointF(x, eyeY - 3.1), QPointF(x - out * 1.5, eyeY - 2.0));
         stroke(p, brow, browColour(f), f.rank == 12 ? 0.6 : 0.8);
     }
     // Nose: the line of one side and the nostril
@@ -286,7 +289,7 @@ void paintFeatures(QPainter &p, const Figure &f)
         QPointF(nx + (t >= 0 ? 1.1 : -1.1), eyeY + 2.3),
         QPointF(nx + (t >= 0 ? 0.7 : -0.7), eyeY + 3.1));
     nose.quadTo(QPointF(nx, eyeY + 3.5), QPointF(nx - (t >= 0 ? 0.9 : -0.9), eyeY + 3.0));
-    stroke(p, nose, NoseShade, 0.6);
+    stroke(p, nose, NoseShade, 0.7);
     // Lips: a darker upper lip over a fuller lower one
     const QPointF m(c.x() + t * 1.2, c.y() + 3.6);
     const double mw = f.rank == 12 ? 1.5 : 1.8;
