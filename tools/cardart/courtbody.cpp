@@ -23,7 +23,15 @@ QPointF heldHand(const Figure &f)
 {
     if (f.held == Held::SwordBehind)
         return {f.side * 13.0, -16.5};
+    if (f.crossing == Crossing::Held)
+        return {f.side * 2.5, -10.0};
     return {f.side * 12.5, -11.0};
+}
+
+void toHeldHand(QPainter &p, const Figure &f)
+{
+    p.translate(heldHand(f));
+    p.rotate(f.side * f.lean);
 }
 
 namespace {
@@ -117,47 +125,99 @@ void paintCloth(QPainter &p, const QPainterPath &shape, QRgb colour, Pattern pat
     p.drawPath(shape);
 }
 
+// The side nearer the viewer: a figure looking one way brings the other shoulder forward.
+int nearSide(const Figure &f)
+{
+    return f.turn > 0 ? -1 : 1;
+}
+
 QPointF otherHand(const Figure &f)
 {
+    const int s = -f.side; // the side this hand is on
+    if (f.crossing == Crossing::Held) {
+        // At its own side: the gloves held out, or the hand on the hip
+        return f.other == OtherHand::Glove ? QPointF(s * 11.5, -11.0) : QPointF(s * 12.5, -6.0);
+    }
+    // Across the robe, to the middle or past it
     switch (f.other) {
     case OtherHand::Orb:
-        return {-f.side * 8.0, -10.5};
+        return {s * 3.5, -8.5};
     case OtherHand::OpenPalm:
-        return {-f.side * 9.0, -12.5};
+        return {s * 4.5, -11.0};
     case OtherHand::Girdle:
-        return {-f.side * 7.0, -7.0};
+        return {-s * 0.5, -8.0};
     case OtherHand::Glove:
-        return {-f.side * 10.5, -9.0};
+        return {s * 2.5, -9.5};
     case OtherHand::OnBreast:
         break;
     }
-    return {-f.side * 5.5, -10.0};
+    return {-s * 1.5, -9.5};
 }
 
-// A sleeve from the shoulder through the elbow to the wrist, with a cuff.
-void paintArm(QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPointF wrist)
+// A tube of cloth from a to b, its width going from wa to wb, with round ends.
+QPainterPath tube(QPointF a, QPointF b, double wa, double wb)
 {
-    QPainterPath arm(shoulder);
-    arm.quadTo(elbow, wrist);
-    stroke(p, arm, Ink::Black, 5.4 + 2 * Outline);
-    stroke(p, arm, f.sleeve, 5.4);
-    // Slashed bands across the upper sleeve
-    for (double t : {0.22, 0.34}) {
-        const QPointF at = (1 - t) * (1 - t) * shoulder + 2 * (1 - t) * t * elbow + t * t * wrist;
-        const QPointF tangent = 2 * (1 - t) * (elbow - shoulder) + 2 * t * (wrist - elbow);
-        const QPointF across
-            = QPointF(-tangent.y(), tangent.x()) / std::hypot(tangent.x(), tangent.y()) * 2.7;
-        line(p, at - across, at + across, f.trim, 0.9);
+    const QPointF d = b - a;
+    const QPointF n = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y());
+    return polygon({a + n * wa / 2, b + n * wb / 2, b - n * wb / 2, a - n * wa / 2})
+        .united(ellipse(a, wa / 2, wa / 2))
+        .united(ellipse(b, wb / 2, wb / 2));
+}
+
+QPointF along(QPointF a, QPointF b, double t)
+{
+    return a + (b - a) * t;
+}
+
+QPointF across(QPointF a, QPointF b, double half)
+{
+    const QPointF d = b - a;
+    return QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * half;
+}
+
+// The cuff is the trim, or the panel's colour where the trim would vanish on the sleeve.
+QRgb cuffColour(const Figure &f)
+{
+    return f.trim == f.sleeve ? f.panel.colour : f.trim;
+}
+
+// Arms carry a heavier outline than the robe, so an arm across it reads at true size.
+void fillLimb(QPainter &p, const QPainterPath &path, QRgb colour)
+{
+    p.setBrush(ink(colour));
+    p.setPen(QPen(ink(Ink::Black), 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// One arm: a sleeve from the shoulder to the elbow, the forearm on to the wrist and a cuff. The
+// near arm's sleeve is puffed at the shoulder, over the robe's edge, and slashed; the far one is
+// plain and slighter, so the two never mirror each other.
+void paintArm(
+    QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPointF wrist, bool near)
+{
+    const double upper = near ? 6.2 : 5.2, lower = near ? 5.0 : 4.6;
+    QPainterPath sleeve = tube(shoulder, elbow, upper, lower + 0.4);
+    if (near)
+        sleeve = sleeve.united(ellipse(along(shoulder, elbow, 0.15), 3.8, 3.8));
+    fillLimb(p, sleeve, f.sleeve);
+    if (near) {
+        // Slashes down the puff show the lining
+        const QPointF top = along(shoulder, elbow, 0.15);
+        for (double t : {-0.5, 0.0, 0.5}) {
+            const QPointF n = across(shoulder, elbow, 3.2 * t);
+            line(p, top + n - (elbow - shoulder) * 0.14, top + n + (elbow - shoulder) * 0.2,
+                cuffColour(f), 0.9);
+        }
+    } else {
+        // One band round the upper sleeve
+        const QPointF at = along(shoulder, elbow, 0.4);
+        const QPointF n = across(shoulder, elbow, upper / 2 - 0.3);
+        line(p, at - n, at + n, cuffColour(f), 1.0);
     }
-    // Cuff at the wrist, under the hand; a seam where it meets the sleeve
-    const QPointF d = wrist - elbow;
-    const QPointF u = d / std::hypot(d.x(), d.y());
-    const QPointF n(-u.y(), u.x());
-    QPainterPath cuff(wrist - u * 2.0);
-    cuff.lineTo(wrist + u * 0.4);
-    p.setPen(QPen(ink(f.trim), 5.4, Qt::SolidLine, Qt::FlatCap));
-    p.drawPath(cuff);
-    line(p, wrist - u * 2.0 - n * 2.6, wrist - u * 2.0 + n * 2.6, Ink::Black, 0.4);
+    fillLimb(p, tube(elbow, wrist, lower, lower - 0.4), f.sleeve);
+    // Cuff at the wrist, under the hand
+    const QPointF u = (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
+    fillLimb(p, tube(wrist - u * 1.6, wrist, lower + 0.2, lower + 0.2), cuffColour(f));
 }
 
 // A hand closed round a vertical grip at its centre.
@@ -374,33 +434,51 @@ void paintBody(QPainter &p, const Figure &f)
 
 void paintArms(QPainter &p, const Figure &f)
 {
-    const int s = f.side;
     const double sh = f.rank == 12 ? 13 : 14.5;
-    const QPointF held = heldHand(f);
-    const QPointF rest = otherHand(f);
-    const double heldSide = sh - shoulderShrink(f, s), restSide = sh - shoulderShrink(f, -s);
-    // Elbows at the chest, well clear of the join: the two halves never stack their sleeves.
-    paintArm(
-        p, f, {s * heldSide, -14.5}, {s * (heldSide + 5), -10.0}, held + QPointF(s * 1.4, 1.0));
-    const QPointF restWrist
-        = rest + (f.other == OtherHand::OpenPalm ? QPointF(-s * 0.6, 2.2) : QPointF(-s * 2.2, 0.4));
-    paintArm(p, f, {-s * restSide, -14.5}, {-s * (restSide + 4), -8.5}, restWrist);
+    const int near = nearSide(f);
+    struct Reach
+    {
+        int side;
+        QPointF hand;
+        bool crosses;
+    };
+    const bool heldCrosses = f.crossing == Crossing::Held;
+    const Reach arms[]
+        = {{f.side, heldHand(f), heldCrosses}, {-f.side, otherHand(f), !heldCrosses}};
+    // The far arm first, so the near one overlaps it where they meet.
+    for (int k = 0; k < 2; ++k) {
+        const Reach &arm = arms[(arms[0].side == near) == (k == 1) ? 0 : 1];
+        const int a = arm.side;
+        const double edge = sh - shoulderShrink(f, a);
+        const QPointF shoulder(a * edge, -14.8);
+        // A crossing arm hangs at the side to the elbow and lies across the robe from there; an
+        // arm at the side bends out at the elbow and up to the hand. Elbows stay clear of the
+        // join, so the two halves never stack their sleeves.
+        QPointF elbow(a * (edge + 3.0), qMin(arm.hand.y() + 2.8, -8.2));
+        if (arm.crosses)
+            elbow = {a * (edge + 0.8), -7.2};
+        else if (arm.hand.y() > -9)
+            elbow = {a * (edge + 3.5), -10.5}; // the hand on the hip, the elbow out
+        const QPointF d = elbow - arm.hand;
+        const QPointF wrist = arm.hand + d / std::hypot(d.x(), d.y()) * 1.8;
+        paintArm(p, f, shoulder, elbow, wrist, a == near);
+    }
 }
 
 void paintHands(QPainter &p, const Figure &f)
 {
-    const QPointF h = heldHand(f);
+    p.save();
+    toHeldHand(p, f);
     if (f.held == Held::Rose || f.held == Held::Cornflowers || f.held == Held::Leaf) {
         // Fingers hold a stem from the side
         QPainterPath hand;
-        hand.addRoundedRect(QRectF(h.x() - 2, h.y() - 1.7, 4, 3.4), 1.4, 1.4);
+        hand.addRoundedRect(QRectF(-2, -1.7, 4, 3.4), 1.4, 1.4);
         fill(p, hand, Ink::Skin);
-        line(p, h + QPointF(-f.side * 1.5, -0.4), h + QPointF(f.side * 0.6, -0.4), Ink::SkinShade,
-            0.35);
-        line(p, h + QPointF(-f.side * 1.5, 0.6), h + QPointF(f.side * 0.6, 0.6), Ink::SkinShade,
-            0.35);
+        line(p, {-f.side * 1.5, -0.4}, {f.side * 0.6, -0.4}, Ink::SkinShade, 0.35);
+        line(p, {-f.side * 1.5, 0.6}, {f.side * 0.6, 0.6}, Ink::SkinShade, 0.35);
     } else {
-        paintFist(p, h, f.side);
+        paintFist(p, {}, f.side);
     }
+    p.restore();
     paintOtherHand(p, f);
 }
