@@ -48,6 +48,10 @@ enum class Held {
     Arrow
 };
 enum class OtherHand { OnBreast, Orb, OpenPalm, Glove, Girdle };
+// Which arm comes across the robe, as on printed courts: the other hand's (to rest on the breast,
+// hold the orb or the girdle...) or the held hand's, bringing the attribute across the chest.
+// The arm that does not cross stays at its own side.
+enum class Crossing { Other, Held };
 enum class Pattern { Florets, Chevrons, Lattice, Stripes, Scales, Dots, Ermine, Bands };
 enum class Collar { Ermine, Ruff, Lace, Square, Points, Bands };
 
@@ -66,13 +70,16 @@ struct Figure
     // Pose
     double turn; // -1 looks to the viewer's left, 1 to the right
     int side; // the side of the hand that holds the attribute
+    Crossing crossing = {};
+    double lean = {}; // degrees the attribute leans out from upright, away from the body's middle
     // Body
     Cloth robe;
     Cloth panel; // the front of the gown or doublet
     QRgb sleeve;
     QRgb trim;
     Collar collar;
-    std::optional<Cloth> sash = {}; // worn from the shoulder of the held hand across to the other hip
+    // Worn from the shoulder of the held hand across to the other hip
+    std::optional<Cloth> sash = {};
     // Held attribute
     Held held;
     OtherHand other;
@@ -136,6 +143,8 @@ inline QPainterPath polygon(std::initializer_list<QPointF> pts)
 
 // Body (courtbody.cpp): robe, collar, arms and hands.
 QPointF heldHand(const Figure &f);
+// Moves the painter to the held hand, its grip running up the y axis from the origin.
+void toHeldHand(QPainter &p, const Figure &f);
 void paintBody(QPainter &p, const Figure &f);
 void paintArms(QPainter &p, const Figure &f);
 void paintHands(QPainter &p, const Figure &f);

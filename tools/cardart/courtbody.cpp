@@ -23,7 +23,15 @@ QPointF heldHand(const Figure &f)
 {
     if (f.held == Held::SwordBehind)
         return {f.side * 13.0, -16.5};
+    if (f.crossing == Crossing::Held)
+        return {f.side * 2.5, -10.0};
     return {f.side * 12.5, -11.0};
+}
+
+void toHeldHand(QPainter &p, const Figure &f)
+{
+    p.translate(heldHand(f));
+    p.rotate(f.side * f.lean);
 }
 
 namespace {
@@ -117,47 +125,129 @@ void paintCloth(QPainter &p, const QPainterPath &shape, QRgb colour, Pattern pat
     p.drawPath(shape);
 }
 
+// The side nearer the viewer: a figure looking one way brings the other shoulder forward.
+int nearSide(const Figure &f)
+{
+    return f.turn > 0 ? -1 : 1;
+}
+
 QPointF otherHand(const Figure &f)
 {
+    const int s = -f.side; // the side this hand is on
+    if (f.crossing == Crossing::Held) {
+        // At its own side: the gloves held out, or the hand on the hip
+        return f.other == OtherHand::Glove ? QPointF(s * 11.5, -11.0) : QPointF(s * 12.5, -6.0);
+    }
+    // Across the robe, to the middle or past it
     switch (f.other) {
     case OtherHand::Orb:
-        return {-f.side * 8.0, -10.5};
+        return {s * 3.0, -9.0};
     case OtherHand::OpenPalm:
-        return {-f.side * 9.0, -12.5};
+        return {s * 4.5, -11.0};
     case OtherHand::Girdle:
-        return {-f.side * 7.0, -7.0};
+        return {-s * 0.5, -8.0};
     case OtherHand::Glove:
-        return {-f.side * 10.5, -9.0};
+        return {s * 2.5, -9.5};
     case OtherHand::OnBreast:
         break;
     }
-    return {-f.side * 5.5, -10.0};
+    return {-s * 3.0, -11.0}; // over the heart, past the middle
 }
 
-// A sleeve from the shoulder through the elbow to the wrist, with a cuff.
-void paintArm(QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPointF wrist)
+// An arm from the shoulder through the elbow to the hand.
+struct Limb
 {
-    QPainterPath arm(shoulder);
-    arm.quadTo(elbow, wrist);
-    stroke(p, arm, Ink::Black, 5.4 + 2 * Outline);
-    stroke(p, arm, f.sleeve, 5.4);
-    // Slashed bands across the upper sleeve
-    for (double t : {0.22, 0.34}) {
-        const QPointF at = (1 - t) * (1 - t) * shoulder + 2 * (1 - t) * t * elbow + t * t * wrist;
-        const QPointF tangent = 2 * (1 - t) * (elbow - shoulder) + 2 * t * (wrist - elbow);
-        const QPointF across
-            = QPointF(-tangent.y(), tangent.x()) / std::hypot(tangent.x(), tangent.y()) * 2.7;
-        line(p, at - across, at + across, f.trim, 0.9);
+    int side;
+    QPointF shoulder, elbow, wrist, hand;
+};
+
+Limb limb(const Figure &f, int side)
+{
+    const bool held = side == f.side;
+    const bool crosses = held == (f.crossing == Crossing::Held);
+    const double edge = (f.rank == 12 ? 13 : 14.5) - shoulderShrink(f, side);
+    Limb l {side, {side * edge, -14.8}, {}, {}, held ? heldHand(f) : otherHand(f)};
+    // A crossing arm hangs at the side to the elbow and lies across the robe from there, higher
+    // for a hand laid on the breast or raised; an arm at the side bends out at the elbow and up
+    // to the hand. Elbows stay clear of the join, so the two halves never stack their sleeves.
+    if (crosses) {
+        const bool high
+            = !held && (f.other == OtherHand::OnBreast || f.other == OtherHand::OpenPalm);
+        l.elbow = {side * (edge + (high ? 1.6 : 0.8)), high ? -8.2 : -7.2};
+    } else if (l.hand.y() > -9) {
+        l.elbow = {side * (edge + 3.5), -10.5}; // the hand on the hip, the elbow out
+    } else {
+        l.elbow = {side * (edge + 3.0), qMin(l.hand.y() + 2.8, -8.2)};
     }
-    // Cuff at the wrist, under the hand; a seam where it meets the sleeve
-    const QPointF d = wrist - elbow;
-    const QPointF u = d / std::hypot(d.x(), d.y());
-    const QPointF n(-u.y(), u.x());
-    QPainterPath cuff(wrist - u * 2.0);
-    cuff.lineTo(wrist + u * 0.4);
-    p.setPen(QPen(ink(f.trim), 5.4, Qt::SolidLine, Qt::FlatCap));
-    p.drawPath(cuff);
-    line(p, wrist - u * 2.0 - n * 2.6, wrist - u * 2.0 + n * 2.6, Ink::Black, 0.4);
+    const QPointF d = l.elbow - l.hand;
+    l.wrist = l.hand + d / std::hypot(d.x(), d.y()) * 1.8;
+    return l;
+}
+
+// A tube of cloth from a to b, its width going from wa to wb, with round ends.
+QPainterPath tube(QPointF a, QPointF b, double wa, double wb)
+{
+    const QPointF d = b - a;
+    const QPointF n = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y());
+    return polygon({a + n * wa / 2, b + n * wb / 2, b - n * wb / 2, a - n * wa / 2})
+        .united(ellipse(a, wa / 2, wa / 2))
+        .united(ellipse(b, wb / 2, wb / 2));
+}
+
+QPointF along(QPointF a, QPointF b, double t)
+{
+    return a + (b - a) * t;
+}
+
+QPointF across(QPointF a, QPointF b, double half)
+{
+    const QPointF d = b - a;
+    return QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y()) * half;
+}
+
+// The cuff is the trim, or the panel's colour where the trim would vanish on the sleeve.
+QRgb cuffColour(const Figure &f)
+{
+    return f.trim == f.sleeve ? f.panel.colour : f.trim;
+}
+
+// Arms carry a heavier outline than the robe, so an arm across it reads at true size.
+void fillLimb(QPainter &p, const QPainterPath &path, QRgb colour)
+{
+    p.setBrush(ink(colour));
+    p.setPen(QPen(ink(Ink::Black), 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// One arm: a sleeve from the shoulder to the elbow, the forearm on to the wrist and a cuff. The
+// near arm's sleeve is puffed at the shoulder, over the robe's edge, and slashed; the far one is
+// plain and slighter, so the two never mirror each other.
+void paintArm(
+    QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPointF wrist, bool near)
+{
+    const double upper = near ? 6.2 : 5.2, lower = near ? 5.0 : 4.6;
+    QPainterPath sleeve = tube(shoulder, elbow, upper, lower + 0.4);
+    if (near)
+        sleeve = sleeve.united(ellipse(along(shoulder, elbow, 0.15), 3.8, 3.8));
+    fillLimb(p, sleeve, f.sleeve);
+    if (near) {
+        // Slashes down the puff show the lining
+        const QPointF top = along(shoulder, elbow, 0.15);
+        for (double t : {-0.5, 0.0, 0.5}) {
+            const QPointF n = across(shoulder, elbow, 3.2 * t);
+            line(p, top + n - (elbow - shoulder) * 0.14, top + n + (elbow - shoulder) * 0.2,
+                cuffColour(f), 0.9);
+        }
+    } else {
+        // One band round the upper sleeve
+        const QPointF at = along(shoulder, elbow, 0.4);
+        const QPointF n = across(shoulder, elbow, upper / 2 - 0.3);
+        line(p, at - n, at + n, cuffColour(f), 1.0);
+    }
+    fillLimb(p, tube(elbow, wrist, lower, lower - 0.4), f.sleeve);
+    // Cuff at the wrist, under the hand
+    const QPointF u = (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
+    fillLimb(p, tube(wrist - u * 1.6, wrist, lower + 0.2, lower + 0.2), cuffColour(f));
 }
 
 // A hand closed round a vertical grip at its centre.
@@ -228,15 +318,33 @@ void paintOtherHand(QPainter &p, const Figure &f)
         paintFist(p, c, s);
         break;
     }
-    case OtherHand::Girdle:
+    case OtherHand::Girdle: {
+        // The hand closed on the girdle's cord, its tassel hanging below
+        line(p, c + QPointF(0, -1.4), c + QPointF(0, 3.4), Ink::Black, 1.1);
+        line(p, c + QPointF(0, -1.4), c + QPointF(0, 3.4), Ink::Yellow, 0.6);
+        fill(p,
+            polygon({c + QPointF(-0.5, 3.2), c + QPointF(0.5, 3.2), c + QPointF(1.1, 5.2),
+                c + QPointF(-1.1, 5.2)}),
+            Ink::Gold);
+        paintFist(p, c, s);
+        break;
+    }
     case OtherHand::OnBreast: {
+        // Laid flat, the fingers carrying on the line of the forearm
+        const Limb l = limb(f, s);
+        QPointF v = s < 0 ? l.hand - l.elbow : l.elbow - l.hand;
+        p.save();
+        p.translate(c);
+        p.rotate(qRadiansToDegrees(std::atan2(v.y(), v.x())));
+        if (s > 0)
+            p.scale(-1, 1);
         QPainterPath hand;
-        hand.addRoundedRect(QRectF(c.x() - 2.3, c.y() - 1.5, 4.6, 3.0), 1.4, 1.4);
+        hand.addRoundedRect(QRectF(-1.8, -1.4, 4.6, 2.9), 1.4, 1.2);
         fill(p, hand, Ink::Skin);
-        for (int i = 0; i < 3; ++i) {
-            const double x = c.x() + s * (0.2 - i * 0.9);
-            line(p, {x, c.y() - 0.9}, {x, c.y() + 1.1}, Ink::SkinShade, 0.3);
-        }
+        for (double y : {-0.45, 0.5})
+            line(p, {0.9, y}, {2.6, y}, Ink::SkinShade, 0.3);
+        fill(p, ellipse({0.4, -1.5}, 1.3, 0.6), Ink::Skin);
+        p.restore();
         break;
     }
     }
@@ -374,33 +482,28 @@ void paintBody(QPainter &p, const Figure &f)
 
 void paintArms(QPainter &p, const Figure &f)
 {
-    const int s = f.side;
-    const double sh = f.rank == 12 ? 13 : 14.5;
-    const QPointF held = heldHand(f);
-    const QPointF rest = otherHand(f);
-    const double heldSide = sh - shoulderShrink(f, s), restSide = sh - shoulderShrink(f, -s);
-    // Elbows at the chest, well clear of the join: the two halves never stack their sleeves.
-    paintArm(
-        p, f, {s * heldSide, -14.5}, {s * (heldSide + 5), -10.0}, held + QPointF(s * 1.4, 1.0));
-    const QPointF restWrist
-        = rest + (f.other == OtherHand::OpenPalm ? QPointF(-s * 0.6, 2.2) : QPointF(-s * 2.2, 0.4));
-    paintArm(p, f, {-s * restSide, -14.5}, {-s * (restSide + 4), -8.5}, restWrist);
+    // The far arm first, so the near one overlaps it where they meet.
+    const int near = nearSide(f);
+    for (int side : {-near, near}) {
+        const Limb l = limb(f, side);
+        paintArm(p, f, l.shoulder, l.elbow, l.wrist, side == near);
+    }
 }
 
 void paintHands(QPainter &p, const Figure &f)
 {
-    const QPointF h = heldHand(f);
+    p.save();
+    toHeldHand(p, f);
     if (f.held == Held::Rose || f.held == Held::Cornflowers || f.held == Held::Leaf) {
         // Fingers hold a stem from the side
         QPainterPath hand;
-        hand.addRoundedRect(QRectF(h.x() - 2, h.y() - 1.7, 4, 3.4), 1.4, 1.4);
+        hand.addRoundedRect(QRectF(-2, -1.7, 4, 3.4), 1.4, 1.4);
         fill(p, hand, Ink::Skin);
-        line(p, h + QPointF(-f.side * 1.5, -0.4), h + QPointF(f.side * 0.6, -0.4), Ink::SkinShade,
-            0.35);
-        line(p, h + QPointF(-f.side * 1.5, 0.6), h + QPointF(f.side * 0.6, 0.6), Ink::SkinShade,
-            0.35);
+        line(p, {-f.side * 1.5, -0.4}, {f.side * 0.6, -0.4}, Ink::SkinShade, 0.35);
+        line(p, {-f.side * 1.5, 0.6}, {f.side * 0.6, 0.6}, Ink::SkinShade, 0.35);
     } else {
-        paintFist(p, h, f.side);
+        paintFist(p, {}, f.side);
     }
+    p.restore();
     paintOtherHand(p, f);
 }

@@ -15,14 +15,17 @@ QPointF faceCentre(const Figure &f)
     return {f.turn * 0.6, HeadY};
 }
 
-// Brows are the hair's colour darkened: fair hair would leave them lost on the skin.
+// Brows are darker than the hair they match: at true size a brow of the hair's own colour is
+// lost on the skin, or in the hair and beard round it.
+constexpr QRgb DarkBrown = 0xff40200a;
+
 QRgb browColour(const Figure &f)
 {
     if (f.hairColour == Ink::Silver)
         return Ink::DarkGrey;
-    if (f.hairColour == Ink::Yellow || f.hairColour == Ink::Gold || f.hairColour == Ink::Auburn)
-        return Ink::Brown;
-    return f.hairColour;
+    if (f.hairColour == Ink::Black)
+        return Ink::Black;
+    return DarkBrown;
 }
 
 // A nose is a shadow down one side and under the tip, strong enough to read at true size.
@@ -39,28 +42,48 @@ double faceHalfWidth(const Figure &f)
     return f.rank == 12 ? 4.6 : f.rank == 13 ? 5.2 : 4.8;
 }
 
+// Points of a head seen from the side, x towards where it looks.
+struct Side
+{
+    QPointF c;
+    double k;
+    QPointF operator()(double x, double y) const { return c + QPointF(k * x, y); }
+};
+
+Side sideOf(const Figure &f)
+{
+    return {faceCentre(f), f.turn > 0 ? 1.0 : -1.0};
+}
+
+// The front of a face seen from the side, from the brow over the nose to the lower lip.
+void addBrowToLips(QPainterPath &face, const Side &at, double w)
+{
+    face.lineTo(at(w + 0.1, -1.4));
+    face.cubicTo(at(w + 0.6, 0), at(w + 1.3, 0.7), at(w + 1.4, 1.2));
+    face.cubicTo(at(w + 1.1, 1.7), at(w + 0.5, 1.8), at(w + 0.3, 1.9));
+    face.lineTo(at(w + 0.55, 2.9));
+    face.lineTo(at(w + 0.1, 3.7));
+    face.lineTo(at(w + 0.45, 4.5));
+}
+
+void addChin(QPainterPath &face, const Side &at, double w)
+{
+    face.cubicTo(at(w + 0.2, 5.2), at(w - 0.3, 5.3), at(w - 0.2, 5.8));
+    face.cubicTo(at(w - 0.2, 6.6), at(w - 1.5, 6.8), at(w - 2.6, 6.6));
+}
+
 // The face seen from the side: brow, nose, lips and chin make the outline on the side it
-// looks to (k = 1 right, -1 left).
+// looks to.
 QPainterPath profileShape(const Figure &f)
 {
-    const QPointF c = faceCentre(f);
+    const Side at = sideOf(f);
     const double w = faceHalfWidth(f);
-    const double k = f.turn > 0 ? 1 : -1;
-    auto at = [&](double x, double y) {
-        return c + QPointF(k * x, y);
-    };
     QPainterPath face;
     face.moveTo(at(0, -6.6));
     face.cubicTo(at(w * 0.7, -6.6), at(w * 0.95, -4.6), at(w, -2.2));
-    face.lineTo(at(w + 0.1, -1.4));
-    face.cubicTo(at(w + 0.6, 0), at(w + 1.3, 0.9), at(w + 1.4, 1.4));
-    face.cubicTo(at(w + 1.1, 1.9), at(w + 0.5, 2.0), at(w + 0.3, 2.1));
-    face.lineTo(at(w + 0.5, 3.0));
-    face.lineTo(at(w + 0.1, 3.6));
-    face.lineTo(at(w + 0.4, 4.2));
-    face.cubicTo(at(w + 0.2, 4.9), at(w - 0.3, 5.0), at(w - 0.2, 5.5));
-    face.cubicTo(at(w - 0.2, 6.4), at(w - 1.5, 6.6), at(w - 2.6, 6.4));
-    face.cubicTo(at(-w * 0.4, 6.0), at(-w * 0.9, 3.5), at(-w, 0));
+    addBrowToLips(face, at, w);
+    addChin(face, at, w);
+    face.cubicTo(at(-w * 0.4, 6.2), at(-w * 0.9, 3.5), at(-w, 0));
     face.cubicTo(at(-w, -4.5), at(-w * 0.75, -6.6), at(0, -6.6));
     return face;
 }
@@ -94,63 +117,151 @@ void paintEye(QPainter &p, QPointF c, double width, const Figure &f)
     p.setClipPath(eye, Qt::IntersectClip);
     const QPointF iris = c + QPointF(f.turn * width * 0.22, 0);
     fill(p, ellipse(iris, 0.8, 0.8), f.eyes, false);
-    fill(p, ellipse(iris, 0.45, 0.45), Ink::Black, false);
+    fill(p, ellipse(iris, 0.55, 0.55), Ink::Black, false);
     p.restore();
     // Upper lid, heavier than the lower
     QPainterPath lid;
     lid.moveTo(c + QPointF(-width / 2 - 0.15, 0.1));
     lid.cubicTo(c + QPointF(-width / 4, -1.05), c + QPointF(width / 4, -1.05),
         c + QPointF(width / 2 + 0.15, 0.1));
-    stroke(p, lid, Ink::Black, 0.7);
+    stroke(p, lid, Ink::Black, 0.8);
     QPainterPath lower;
     lower.moveTo(c + QPointF(-width / 2 + 0.3, 0.25));
     lower.cubicTo(c + QPointF(-width / 4, 0.75), c + QPointF(width / 4, 0.75),
         c + QPointF(width / 2 - 0.1, 0.15));
-    stroke(p, lower, Ink::SkinShade, 0.3);
+    stroke(p, lower, NoseShade, 0.35);
 }
 
-void paintProfileFeatures(QPainter &p, const Figure &f)
+// An eye seen from the side is a wedge open towards the nose, the iris at its front: a heavy
+// lid and a dark iris, so that at true size it reads as an eye and not as a smudge.
+void paintProfileEye(QPainter &p, const Side &at, double w, QRgb iris)
 {
-    const QPointF c = faceCentre(f);
+    const QPointF back = at(w - 3.8, -0.5), top = at(w - 1.2, -1.45), bottom = at(w - 1.3, 0.2);
+    QPainterPath eye(back);
+    eye.quadTo(at(w - 2.4, -1.55), top);
+    eye.quadTo(at(w - 0.9, -0.6), bottom);
+    eye.quadTo(at(w - 2.5, 0.1), back);
+    fill(p, eye, Ink::White, false);
+    p.save();
+    p.setClipPath(eye, Qt::IntersectClip);
+    fill(p, ellipse(at(w - 1.75, -0.6), 0.9, 0.9), iris, false);
+    fill(p, ellipse(at(w - 1.55, -0.6), 0.55, 0.55), Ink::Black, false);
+    p.restore();
+    QPainterPath lid(back);
+    lid.quadTo(at(w - 2.4, -1.65), at(w - 0.95, -1.25));
+    stroke(p, lid, Ink::Black, 0.85);
+    QPainterPath lower(back);
+    lower.quadTo(at(w - 2.5, 0.15), bottom);
+    stroke(p, lower, NoseShade, 0.4);
+}
+
+// Hair over the back of a head seen from the side, down to the nape, its front edge before the
+// ear; the headdress covers its top.
+void paintProfileHair(QPainter &p, const Figure &f, const Side &at, double w)
+{
+    const double nape = f.hair == Hair::Short ? 2.8
+        : f.hair == Hair::Bob                 ? 5.4
+        : f.hair == Hair::Veiled              ? 2.0
+                                              : 4.2;
+    const QRgb h = f.hair == Hair::Veiled ? Ink::Brown : f.hairColour;
+    QPainterPath hair(at(w * 0.8, -5.0));
+    hair.cubicTo(at(w * 0.5, -7.6), at(-w - 0.6, -7.2), at(-w - 0.5, -1.0));
+    hair.cubicTo(at(-w - 0.4, nape - 1.5), at(-w + 0.2, nape), at(-w + 0.8, nape));
+    hair.lineTo(at(-w * 0.3, nape - 0.3));
+    hair.cubicTo(at(-w * 0.25, 0.5), at(-w * 0.1, -2.0), at(w * 0.1, -3.6));
+    hair.cubicTo(at(w * 0.35, -4.3), at(w * 0.6, -4.5), at(w * 0.8, -5.0));
+    hair.closeSubpath();
+    fill(p, hair, h);
+    // A few strands swept back give it a direction
+    const QRgb strand = h == Ink::Yellow ? Ink::Gold : h == Ink::Black ? Ink::DarkGrey : DarkBrown;
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath s(at(w * 0.2 - i * 1.6, -4.6 + i * 0.3));
+        s.quadTo(
+            at(-w * 0.6 - i * 0.6, -3.8 + i * 0.6), at(-w * 0.5 - i * 0.7, nape - 1.6 + i * 0.5));
+        stroke(p, s, strand, 0.35);
+    }
+}
+
+// A beard seen from the side: from the sideburn down the jaw, clear of the mouth, to the chin.
+void paintProfileBeard(QPainter &p, const Figure &f, const Side &at, double w)
+{
+    const double len = f.beard == Beard::Trimmed ? 7.8 : f.beard == Beard::Pointed ? 11.0 : 10.2;
+    QPainterPath b(at(-w * 0.3, -1.2));
+    b.cubicTo(at(-w * 0.1, 2.8), at(w - 3.2, 4.3), at(w - 1.9, 4.8));
+    b.cubicTo(at(w - 1.3, 5.2), at(w - 0.2, 4.9), at(w + 0.3, 5.3));
+    b.cubicTo(at(w + 0.9, 6.8), at(w + 0.5, len - 2), at(w - 0.3, len));
+    b.cubicTo(at(w - 2.5, len - 2.2), at(-w * 0.4, 6.5), at(-w * 0.6, 3.2));
+    b.cubicTo(at(-w * 0.6, 1.5), at(-w * 0.5, -0.5), at(-w * 0.3, -1.2));
+    b.closeSubpath();
+    fill(p, b, f.hairColour);
+    const QRgb strand = f.hairColour == Ink::Black ? Ink::DarkGrey : DarkBrown;
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath s(at(-w * 0.1 + i * 1.3, 4.2 + i * 0.4));
+        s.quadTo(at(w * 0.2 + i * 1.4, 6.5), at(w - 2.4 + i * 0.9, len - 1.8 + i * 0.4));
+        stroke(p, s, strand, 0.35);
+    }
+}
+
+// A moustache seen from the side sits between nose and lip and droops behind the corner of the
+// mouth, leaving the lips free.
+void paintProfileMoustache(QPainter &p, const Figure &f, const Side &at, double w)
+{
+    QPainterPath mo(at(w + 0.2, 2.0));
+    mo.cubicTo(at(w - 0.5, 1.8), at(w - 1.9, 2.0), at(w - 2.7, 2.8));
+    mo.cubicTo(at(w - 3.1, 3.4), at(w - 3.0, 4.1), at(w - 2.6, 4.3));
+    mo.cubicTo(at(w - 2.4, 3.4), at(w - 1.5, 2.7), at(w + 0.1, 2.6));
+    mo.closeSubpath();
+    fill(p, mo, f.hairColour == Ink::Silver ? Ink::LightGrey : f.hairColour, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink(Ink::Black), 0.35));
+    p.drawPath(mo);
+}
+
+// A head seen from the side, drawn over the skin of its face: hair, ear and beard first, then the
+// features, and last the outline of brow, nose and lips, heavier than the rest, since at true
+// size that outline is what reads as a face.
+void paintProfileHead(QPainter &p, const Figure &f)
+{
+    const Side at = sideOf(f);
     const double w = faceHalfWidth(f);
-    const double k = f.turn > 0 ? 1 : -1;
-    auto at = [&](double x, double y) {
-        return c + QPointF(k * x, y);
-    };
-    // One eye, seen from the side: almond shorter towards the nose
-    Figure side = f;
-    side.turn = k;
-    // Larger than a frontal eye's share, or at true size it is lost beside the nose.
-    paintEye(p, at(w - 2.5, -1.0), 2.7, side);
-    QPainterPath brow;
-    brow.moveTo(at(w - 4.1, -2.6));
-    brow.quadTo(at(w - 2.5, -3.8), at(w - 0.5, -2.7));
-    stroke(p, brow, browColour(f), 0.8);
-    // Nostril and the corner of the mouth
-    QPainterPath nostril;
-    nostril.moveTo(at(w + 0.3, 1.5));
-    nostril.quadTo(at(w - 0.4, 1.3), at(w - 0.2, 0.6));
-    stroke(p, nostril, NoseShade, 0.5);
-    QPainterPath lips;
-    lips.moveTo(at(w + 0.45, 2.9));
-    lips.lineTo(at(w - 1.2, 3.6));
-    lips.lineTo(at(w + 0.35, 4.2));
-    lips.closeSubpath();
-    fill(p, lips, Ink::Lip, false);
-    line(p, at(w + 0.1, 3.6), at(w - 1.3, 3.6), 0xff601010, 0.35);
-    // Ear, where the hair leaves it free
-    QPainterPath ear;
-    ear.addEllipse(at(-w * 0.62, 0.4), 0.9, 1.5);
-    fill(p, ear, Ink::Skin);
-    line(p, at(-w * 0.62 + 0.15, -0.4), at(-w * 0.62 + 0.15, 1.1), Ink::SkinShade, 0.3);
+    paintProfileHair(p, f, at, w);
+    const bool bearded = f.beard != Beard::None && f.beard != Beard::Moustache;
+    if (bearded)
+        paintProfileBeard(p, f, at, w);
+    if (f.hair != Hair::Bob && f.hair != Hair::Veiled) {
+        const QPointF e = at(-w * 0.4, 0.3);
+        QPainterPath ear;
+        ear.addEllipse(e, 0.85, 1.3);
+        p.setBrush(ink(Ink::Skin));
+        p.setPen(QPen(ink(NoseShade), 0.4));
+        p.drawPath(ear);
+        QPainterPath inner(e + QPointF(at.k * 0.3, -0.8));
+        inner.quadTo(e + QPointF(-at.k * 0.4, 0), e + QPointF(at.k * 0.2, 0.7));
+        stroke(p, inner, NoseShade, 0.35);
+    }
+
+    paintProfileEye(p, at, w, f.eyes);
+    QPainterPath brow(at(w - 4.0, -2.7));
+    brow.quadTo(at(w - 2.4, -4.1), at(w - 0.5, -3.1));
+    stroke(p, brow, browColour(f), 0.95);
+    QPainterPath nostril(at(w + 0.2, 1.75));
+    nostril.quadTo(at(w - 0.75, 1.75), at(w - 0.5, 0.9));
+    stroke(p, nostril, NoseShade, 0.6);
+    fill(p, polygon({at(w + 0.55, 2.8), at(w - 1.9, 3.75), at(w + 0.5, 4.6)}), Ink::Lip, false);
+    line(p, at(w + 0.1, 3.72), at(w - 2.0, 3.8), 0xff601010, 0.55);
+    if (f.beard != Beard::None)
+        paintProfileMoustache(p, f, at, w);
+
+    QPainterPath edge(at(w - 0.05, -3.4));
+    edge.lineTo(at(w, -2.2));
+    addBrowToLips(edge, at, w);
+    if (!bearded)
+        addChin(edge, at, w);
+    stroke(p, edge, Ink::Black, 0.7);
 }
 
 void paintFeatures(QPainter &p, const Figure &f)
 {
-    if (inProfile(f)) {
-        paintProfileFeatures(p, f);
-        return;
-    }
     const QPointF c = faceCentre(f);
     const double t = f.turn;
     const double eyeY = c.y() - 1.0;
@@ -162,9 +273,12 @@ void paintFeatures(QPainter &p, const Figure &f)
     paintEye(p, {rx, eyeY}, t < 0 ? farW : nearW, f);
     // Brows
     for (double x : {lx, rx}) {
+        // High enough above the lid that at true size a line of skin parts them; the outer end
+        // falls a little lower than the inner
+        const double out = x < c.x() + t * 0.9 ? -1 : 1;
         QPainterPath brow;
-        brow.moveTo(x - 1.4, eyeY - 1.3);
-        brow.quadTo(QPointF(x, eyeY - 2.5), QPointF(x + 1.4, eyeY - 1.5));
+        brow.moveTo(x + out * 1.5, eyeY - 1.7);
+        brow.quadTo(QPointF(x, eyeY - 3.1), QPointF(x - out * 1.5, eyeY - 2.0));
         stroke(p, brow, browColour(f), f.rank == 12 ? 0.6 : 0.8);
     }
     // Nose: the line of one side and the nostril
@@ -175,7 +289,7 @@ void paintFeatures(QPainter &p, const Figure &f)
         QPointF(nx + (t >= 0 ? 1.1 : -1.1), eyeY + 2.3),
         QPointF(nx + (t >= 0 ? 0.7 : -0.7), eyeY + 3.1));
     nose.quadTo(QPointF(nx, eyeY + 3.5), QPointF(nx - (t >= 0 ? 0.9 : -0.9), eyeY + 3.0));
-    stroke(p, nose, NoseShade, 0.6);
+    stroke(p, nose, NoseShade, 0.7);
     // Lips: a darker upper lip over a fuller lower one
     const QPointF m(c.x() + t * 1.2, c.y() + 3.6);
     const double mw = f.rank == 12 ? 1.5 : 1.8;
@@ -379,11 +493,9 @@ void paintHairFront(QPainter &p, const Figure &f)
 void paintBeard(QPainter &p, const Figure &f)
 {
     const QPointF c = faceCentre(f);
-    const double t = inProfile(f) ? f.turn * 2.2 : f.turn;
+    const double t = f.turn;
     const QRgb h = f.hairColour;
-    const QPointF m = inProfile(f)
-        ? c + QPointF((f.turn > 0 ? 1 : -1) * (faceHalfWidth(f) - 1.4), 3.6)
-        : QPointF(c.x() + t * 1.2, c.y() + 3.6);
+    const QPointF m(c.x() + t * 1.2, c.y() + 3.6);
     QPainterPath beard;
     switch (f.beard) {
     case Beard::None:
@@ -436,7 +548,7 @@ void paintBeard(QPainter &p, const Figure &f)
     }
     // Moustache over the upper lip
     QPainterPath mo;
-    const double ends = (f.beard == Beard::Moustache ? 3.4 : 3.0) * (inProfile(f) ? 0.7 : 1.0);
+    const double ends = f.beard == Beard::Moustache ? 3.4 : 3.0;
     mo.moveTo(m + QPointF(0, -1.3));
     mo.cubicTo(m + QPointF(-1.4, -1.9), m + QPointF(-ends + 0.3, -1.1), m + QPointF(-ends, 0.4));
     mo.cubicTo(m + QPointF(-2, -0.4), m + QPointF(-1, -0.5), m + QPointF(0, -0.5));
@@ -726,6 +838,13 @@ void paintHairBehind(QPainter &p, const Figure &f)
 {
     p.save();
     scaleHead(p, f);
+    // Seen from the side, hair falls only behind the head, never before the face.
+    if (inProfile(f)) {
+        const QPointF c = faceCentre(f);
+        p.setClipRect(f.turn > 0 ? QRectF(c.x() - 30, c.y() - 30, 30 + 1, 60)
+                                 : QRectF(c.x() - 1, c.y() - 30, 30 + 1, 60),
+            Qt::IntersectClip);
+    }
     hairBehind(p, f);
     p.restore();
 }
@@ -740,9 +859,13 @@ void paintHead(QPainter &p, const Figure &f)
             c + QPointF(-2.9, 8.3)}),
         Ink::Skin);
     fill(p, faceShape(f), Ink::Skin);
-    paintFeatures(p, f);
-    paintHairFront(p, f);
-    paintBeard(p, f);
+    if (inProfile(f)) {
+        paintProfileHead(p, f);
+    } else {
+        paintFeatures(p, f);
+        paintHairFront(p, f);
+        paintBeard(p, f);
+    }
     // Headdresses sit a little lower than drawn, so the tallest crown stays inside the frame.
     p.translate(c + QPointF(0, -5));
     p.scale(1, 0.8);

@@ -42,87 +42,79 @@ void paintShaft(QPainter &p, QPointF from, QPointF to, QRgb colour, double width
 
 } // namespace
 
-// The attribute the figure holds, everything but the hand round it.
+// The attribute the figure holds, everything but the hand round it. Drawn in the hand's frame:
+// the grip runs up the y axis from the origin, so an attribute leans with the hand.
 void paintHeld(QPainter &p, const Figure &f)
 {
-    const QPointF h = heldHand(f);
     const int s = f.side;
+    p.save();
+    toHeldHand(p, f);
     switch (f.held) {
     case Held::Sword: {
-        paintBlade(p, h + QPointF(0, -2.6), QPointF(h.x(), -38.2), 2.4);
-        paintHilt(p, h, {0, -1}, 3.6);
+        paintBlade(p, {0, -2.6}, {0, -27.2}, 2.4);
+        paintHilt(p, {}, {0, -1}, 3.6);
         break;
     }
     case Held::SwordBehind: {
         // Raised over the shoulder, the blade passing behind the head
-        const QPointF tip(-s * 9.5, -38.5);
-        const QPointF d = tip - h;
-        const QPointF u = d / std::hypot(d.x(), d.y());
-        paintBlade(p, h + u * 2.6, tip, 2.8);
-        paintHilt(p, h, u, 3.4);
+        paintBlade(p, {0, -2.6}, {0, -31.4}, 2.8);
+        paintHilt(p, {}, {0, -1}, 3.4);
         break;
     }
     case Held::Axe: {
-        paintShaft(p, h + QPointF(0, 7), {h.x(), -34}, Ink::Brown, 1.3);
+        paintShaft(p, {0, 7}, {0, -23}, Ink::Brown, 1.3);
         QPainterPath blade;
-        blade.moveTo(h.x(), -33);
-        blade.lineTo(h.x() - s * 2.5, -33.5);
-        blade.cubicTo(QPointF(h.x() - s * 6.5, -37.5), QPointF(h.x() - s * 8, -31),
-            QPointF(h.x() - s * 6.5, -25.5));
-        blade.lineTo(h.x() - s * 2.5, -28.5);
-        blade.lineTo(h.x(), -28.5);
+        blade.moveTo(0, -22);
+        blade.lineTo(-s * 2.5, -22.5);
+        blade.cubicTo(QPointF(-s * 6.5, -26.5), QPointF(-s * 8, -20), QPointF(-s * 6.5, -14.5));
+        blade.lineTo(-s * 2.5, -17.5);
+        blade.lineTo(0, -17.5);
         blade.closeSubpath();
         fill(p, blade, Ink::Steel);
         QPainterPath edge;
-        edge.moveTo(h.x() - s * 5.8, -34.3);
-        edge.cubicTo(QPointF(h.x() - s * 7.2, -31), QPointF(h.x() - s * 6.8, -28.5),
-            QPointF(h.x() - s * 6, -26.6));
+        edge.moveTo(-s * 5.8, -23.3);
+        edge.cubicTo(QPointF(-s * 7.2, -20), QPointF(-s * 6.8, -17.5), QPointF(-s * 6, -15.6));
         stroke(p, edge, Ink::White, 0.5);
-        fill(p, polygon({{h.x() + s * 0.7, -33}, {h.x() + s * 3, -31}, {h.x() + s * 0.7, -29.5}}),
-            Ink::Steel);
+        fill(p, polygon({{s * 0.7, -22}, {s * 3.0, -20}, {s * 0.7, -18.5}}), Ink::Steel);
         break;
     }
     case Held::Sceptre: {
-        const double top = f.rank == 13 ? -33.5 : -31;
-        paintShaft(p, h + QPointF(0, 4.5), {h.x(), top + 2}, Ink::Yellow, 1.2);
-        for (double y = top + 5; y < h.y(); y += 4)
-            fill(p, ellipse({h.x(), y}, 1.0, 0.6), Ink::Gold);
+        const double top = f.rank == 13 ? -22.5 : -20;
+        paintShaft(p, {0, 4.5}, {0, top + 2}, Ink::Yellow, 1.2);
+        for (double y = top + 5; y < 0; y += 4)
+            fill(p, ellipse({0, y}, 1.0, 0.6), Ink::Gold);
         // A fleur at the top of the king's, a jewelled ball on the queen's
         if (f.rank == 13) {
             QPainterPath fleur;
-            fleur.moveTo(h.x(), top - 4.5);
-            fleur.cubicTo(QPointF(h.x() + 1.6, top - 2.5), QPointF(h.x() + 1, top - 0.5),
-                QPointF(h.x(), top + 0.8));
-            fleur.cubicTo(QPointF(h.x() - 1, top - 0.5), QPointF(h.x() - 1.6, top - 2.5),
-                QPointF(h.x(), top - 4.5));
+            fleur.moveTo(0, top - 4.5);
+            fleur.cubicTo(QPointF(1.6, top - 2.5), QPointF(1, top - 0.5), QPointF(0, top + 0.8));
+            fleur.cubicTo(QPointF(-1, top - 0.5), QPointF(-1.6, top - 2.5), QPointF(0, top - 4.5));
             fill(p, fleur, Ink::Yellow);
             for (int k = -1; k <= 1; k += 2) {
                 QPainterPath petal;
-                petal.moveTo(h.x() + k * 0.5, top + 0.5);
-                petal.cubicTo(QPointF(h.x() + k * 2.5, top - 2.5), QPointF(h.x() + k * 4, top),
-                    QPointF(h.x() + k * 2.3, top + 1.4));
+                petal.moveTo(k * 0.5, top + 0.5);
+                petal.cubicTo(
+                    QPointF(k * 2.5, top - 2.5), QPointF(k * 4, top), QPointF(k * 2.3, top + 1.4));
                 petal.closeSubpath();
                 fill(p, petal, Ink::Yellow);
             }
-            fill(p,
-                polygon({{h.x() - 2, top + 1}, {h.x() + 2, top + 1}, {h.x() + 2, top + 2.3},
-                    {h.x() - 2, top + 2.3}}),
+            fill(p, polygon({{-2, top + 1}, {2, top + 1}, {2, top + 2.3}, {-2, top + 2.3}}),
                 Ink::Gold);
         } else {
-            fill(p, ellipse({h.x(), top}, 2.0, 2.0), Ink::Yellow);
-            fill(p, ellipse({h.x(), top}, 0.9, 0.9), Ink::Red);
-            line(p, {h.x(), top - 2}, {h.x(), top - 4}, Ink::Gold, 0.6);
-            line(p, {h.x() - 0.9, top - 3.2}, {h.x() + 0.9, top - 3.2}, Ink::Gold, 0.6);
+            fill(p, ellipse({0, top}, 2.0, 2.0), Ink::Yellow);
+            fill(p, ellipse({0, top}, 0.9, 0.9), Ink::Red);
+            line(p, {0, top - 2}, {0, top - 4}, Ink::Gold, 0.6);
+            line(p, {-0.9, top - 3.2}, {0.9, top - 3.2}, Ink::Gold, 0.6);
         }
         break;
     }
     case Held::Rose: {
-        const QPointF bloom(h.x() + s * 0.5, -29.5);
-        QPainterPath stem(h + QPointF(0, 2));
-        stem.cubicTo(h + QPointF(s * 1, -6), bloom + QPointF(-s * 1, 6), bloom);
+        const QPointF bloom(s * 0.5, -18.5);
+        QPainterPath stem(QPointF(0, 2));
+        stem.cubicTo(QPointF(s * 1, -6), bloom + QPointF(-s * 1, 6), bloom);
         stroke(p, stem, Ink::DarkGreen, 0.9);
         QPainterPath leaf;
-        const QPointF lb = h + QPointF(s * 0.4, -6.5);
+        const QPointF lb(s * 0.4, -6.5);
         leaf.moveTo(lb);
         leaf.cubicTo(
             lb + QPointF(-s * 2, -1), lb + QPointF(-s * 3.5, -3), lb + QPointF(-s * 4, -3.5));
@@ -142,14 +134,12 @@ void paintHeld(QPainter &p, const Figure &f)
         break;
     }
     case Held::Tulip: {
-        const QPointF bloom(h.x(), -29);
-        paintShaft(p, h + QPointF(0, 2), bloom, Ink::Green, 0.8);
+        const QPointF bloom(0, -18);
+        paintShaft(p, {0, 2}, bloom, Ink::Green, 0.8);
         QPainterPath blade;
-        blade.moveTo(h.x(), -14);
-        blade.cubicTo(QPointF(h.x() + s * 3, -17), QPointF(h.x() + s * 3.5, -22),
-            QPointF(h.x() + s * 2.5, -25));
-        blade.cubicTo(
-            QPointF(h.x() + s * 1.5, -21), QPointF(h.x() + s * 0.8, -17), QPointF(h.x(), -15.5));
+        blade.moveTo(0, -3);
+        blade.cubicTo(QPointF(s * 3, -6), QPointF(s * 3.5, -11), QPointF(s * 2.5, -14));
+        blade.cubicTo(QPointF(s * 1.5, -10), QPointF(s * 0.8, -6), QPointF(0, -4.5));
         blade.closeSubpath();
         fill(p, blade, Ink::Green);
         QPainterPath cup;
@@ -166,11 +156,10 @@ void paintHeld(QPainter &p, const Figure &f)
         break;
     }
     case Held::Cornflowers: {
-        const QPointF heads[]
-            = {{h.x() + s * 0.5, -30}, {h.x() - s * 3.2, -26.5}, {h.x() + s * 3, -25}};
+        const QPointF heads[] = {{s * 0.5, -19}, {-s * 3.2, -15.5}, {s * 3.0, -14}};
         for (const QPointF &b : heads) {
-            QPainterPath stem(h + QPointF(0, -1));
-            stem.quadTo(QPointF(b.x(), h.y() - 6), b);
+            QPainterPath stem(QPointF(0, -1));
+            stem.quadTo(QPointF(b.x(), -6), b);
             stroke(p, stem, Ink::DarkGreen, 0.6);
         }
         for (const QPointF &b : heads) {
@@ -184,64 +173,59 @@ void paintHeld(QPainter &p, const Figure &f)
         break;
     }
     case Held::Halberd: {
-        paintShaft(p, h + QPointF(0, 9), {h.x(), -33}, Ink::Brown, 1.1);
+        paintShaft(p, {0, 9}, {0, -22}, Ink::Brown, 1.1);
         QPainterPath head;
-        const double x = h.x();
-        head.moveTo(x, -39);
-        head.lineTo(x + 0.8, -35);
-        head.lineTo(x - s * 0.1, -35);
-        head.lineTo(x - s * 5, -36.2);
-        head.cubicTo(
-            QPointF(x - s * 4.2, -33.5), QPointF(x - s * 4.2, -31.5), QPointF(x - s * 5, -29));
-        head.lineTo(x, -30.6);
-        head.lineTo(x + s * 3.2, -31.8);
-        head.lineTo(x + s * 1, -33);
-        head.lineTo(x - 0.8, -35);
+        head.moveTo(0, -28);
+        head.lineTo(0.8, -24);
+        head.lineTo(-s * 0.1, -24);
+        head.lineTo(-s * 5, -25.2);
+        head.cubicTo(QPointF(-s * 4.2, -22.5), QPointF(-s * 4.2, -20.5), QPointF(-s * 5, -18));
+        head.lineTo(0, -19.6);
+        head.lineTo(s * 3.2, -20.8);
+        head.lineTo(s * 1, -22);
+        head.lineTo(-0.8, -24);
         head.closeSubpath();
         fill(p, head, Ink::Steel);
         // A tassel below the head
-        fill(p, polygon({{x - 0.9, -29.5}, {x + 0.9, -29.5}, {x + 1.4, -26.5}, {x - 1.4, -26.5}}),
-            Ink::Red);
+        fill(p, polygon({{-0.9, -18.5}, {0.9, -18.5}, {1.4, -15.5}, {-1.4, -15.5}}), Ink::Red);
         break;
     }
     case Held::Poleaxe: {
-        paintShaft(p, h + QPointF(0, 9), {h.x(), -35}, Ink::Brown, 1.1);
-        const double x = h.x();
+        paintShaft(p, {0, 9}, {0, -24}, Ink::Brown, 1.1);
         QPainterPath blade;
-        blade.moveTo(x, -34);
-        blade.cubicTo(
-            QPointF(x + s * 3.5, -35), QPointF(x + s * 5.5, -32), QPointF(x + s * 5, -26.5));
-        blade.cubicTo(QPointF(x + s * 3.5, -28), QPointF(x + s * 2, -28.5), QPointF(x, -28.8));
+        blade.moveTo(0, -23);
+        blade.cubicTo(QPointF(s * 3.5, -24), QPointF(s * 5.5, -21), QPointF(s * 5, -15.5));
+        blade.cubicTo(QPointF(s * 3.5, -17), QPointF(s * 2, -17.5), QPointF(0, -17.8));
         blade.closeSubpath();
         fill(p, blade, Ink::Steel);
-        fill(p, polygon({{x, -33}, {x - s * 2.5, -32}, {x, -30.4}}), Ink::Steel);
-        fill(p, polygon({{x - 0.8, -34.5}, {x, -38}, {x + 0.8, -34.5}}), Ink::Steel);
+        fill(p, polygon({{0, -22}, {-s * 2.5, -21}, {0, -19.4}}), Ink::Steel);
+        fill(p, polygon({{-0.8, -23.5}, {0, -27}, {0.8, -23.5}}), Ink::Steel);
         break;
     }
     case Held::Leaf: {
-        const QPointF base = h + QPointF(0, -1.5);
-        const QPointF tip(h.x() - s * 1.5, -37);
+        const QPointF base(0, -1.5);
+        const QPointF tip(-s * 1.5, -26);
         QPainterPath leaf;
         leaf.moveTo(base);
         leaf.cubicTo(base + QPointF(s * 6, -6), tip + QPointF(s * 5, 8), tip);
         leaf.cubicTo(tip + QPointF(-s * 4.5, 9), base + QPointF(-s * 5, -7), base);
         fill(p, leaf, Ink::Green);
         QPainterPath rib(base);
-        rib.quadTo(QPointF(h.x() + s * 0.5, -24), tip);
+        rib.quadTo(QPointF(s * 0.5, -13), tip);
         stroke(p, rib, Ink::DarkGreen, 0.5);
         for (int i = 1; i <= 4; ++i) {
-            const double y = h.y() - 1.5 - i * 4.6;
-            line(p, {h.x() + s * 0.2 - s * 0.25 * i, y}, {h.x() + s * 3.2 - s * 0.5 * i, y - 2.2},
-                Ink::DarkGreen, 0.35);
-            line(p, {h.x() + s * 0.2 - s * 0.25 * i, y}, {h.x() - s * 2.8 - s * 0.3 * i, y - 2.2},
-                Ink::DarkGreen, 0.35);
+            const double y = -1.5 - i * 4.6;
+            line(p, {s * 0.2 - s * 0.25 * i, y}, {s * 3.2 - s * 0.5 * i, y - 2.2}, Ink::DarkGreen,
+                0.35);
+            line(p, {s * 0.2 - s * 0.25 * i, y}, {-s * 2.8 - s * 0.3 * i, y - 2.2}, Ink::DarkGreen,
+                0.35);
         }
-        line(p, h + QPointF(0, 3.5), base, Ink::DarkGreen, 0.8);
+        line(p, {0, 3.5}, base, Ink::DarkGreen, 0.8);
         break;
     }
     case Held::Arrow: {
-        const QPointF tail = h + QPointF(-s * 0.5, 8);
-        const QPointF point(h.x() + s * 1.6, -36);
+        const QPointF tail(-s * 0.5, 8);
+        const QPointF point(s * 1.6, -25);
         paintShaft(p, tail, point, Ink::Brown, 1.0);
         const QPointF d = (point - tail) / std::hypot(point.x() - tail.x(), point.y() - tail.y());
         const QPointF n(-d.y(), d.x());
@@ -255,4 +239,5 @@ void paintHeld(QPainter &p, const Figure &f)
         break;
     }
     }
+    p.restore();
 }

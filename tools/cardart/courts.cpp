@@ -22,6 +22,35 @@ void paintHalf(QPainter &p, Suit suit, int rank)
     paintSuit(p, suit, QPointF(-f.side * 18.2, -34.2), 7, false, suitColour(suit));
 }
 
+// The halves meet under a narrow gold ribbon between two fillets of the frame's ink, jewels set
+// along it: a band of the costume, light wherever it crosses the ground beside the figure.
+void paintJoin(QPainter &p, QRectF frame, QLineF axis)
+{
+    const QPointF u = (axis.p2() - axis.p1()) / axis.length();
+    const QPointF n(-u.y(), u.x());
+    const double half = 1.05;
+    p.save();
+    p.setClipRect(frame);
+    const QPainterPath band = polygon(
+        {axis.p1() - n * half, axis.p2() - n * half, axis.p2() + n * half, axis.p1() + n * half});
+    fill(p, band, Ink::Yellow, false);
+    for (double side : {-1.0, 1.0})
+        line(p, axis.p1() + n * side * half, axis.p2() + n * side * half, Ink::Border, 0.45);
+    // Red lozenges and blue pearls in turn, from the centre outwards so both halves match
+    const int count = int(axis.length() / 2 / 3.6);
+    const QPointF mid = axis.center();
+    for (int i = -count; i <= count; ++i) {
+        const QPointF at = mid + u * (i * 3.6);
+        if (i % 2 == 0) {
+            fill(p, polygon({at - u * 1.0, at - n * 0.75, at + u * 1.0, at + n * 0.75}), Ink::Red,
+                false);
+        } else {
+            fill(p, ellipse(at, 0.5, 0.5), Ink::Blue, false);
+        }
+    }
+    p.restore();
+}
+
 } // namespace
 
 void paintCourt(QPainter &p, Suit suit, int rank)
@@ -39,8 +68,7 @@ void paintCourt(QPainter &p, Suit suit, int rank)
         paintHalf(p, suit, rank);
         p.restore();
     }
-    // A hairline of the frame's own ink: the halves meet on it, it divides no more than that.
-    line(p, {-23, 3}, {23, -3}, Ink::Border, 0.45);
+    paintJoin(p, frame, QLineF(-23, 3, 23, -3));
     p.setPen(QPen(ink(Ink::Border), 0.9));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
