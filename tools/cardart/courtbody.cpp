@@ -151,7 +151,7 @@ QPointF otherHand(const Figure &f)
     case OtherHand::OnBreast:
         break;
     }
-    return {-s * 3.0, -11.0}; // over the heart, past the middle
+    return {-s * 4.0, -10.5}; // over the heart, past the middle and clear of a beard
 }
 
 // An arm from the shoulder through the elbow to the hand.
