@@ -17,9 +17,10 @@ namespace {
 
 // The pixels outside a picture's rounded corners are all of the colour of its corner pixel. They
 // are left out, so the board or the card beneath shows there instead of a speck of that colour.
-QImage withoutCorners(const QImage &picture)
+QImage withoutCorners(QImage picture)
 {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An unshared opaque picture converts in place.
+    QImage image = std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb outside = image.pixel(0, 0);
     // The corners are rounded to 3.5 card pixels; nothing outside them lies farther in.
     const int reach = qMin(qCeil(4 * image.devicePixelRatio()), image.height() / 2);
@@ -123,7 +124,7 @@ void TCard::Paint()
     const qreal ratio = Canvas()->device()->devicePixelRatioF();
     TBitmap bitmap;
     bitmap.LoadFromResourceName(PictureName(), ratio, &TCardSize::AtScale);
-    TBitmap::Draw(*Canvas(), withoutCorners(bitmap.Image()), TCardSize::AtScale(ratio));
+    TBitmap::Draw(*Canvas(), withoutCorners(bitmap.TakeImage()), TCardSize::AtScale(ratio));
     // Only a card that holds the keyboard focus (never one the mouse plays with) shows a ring,
     // and only one the keys carry is lifted.
     if (hasFocus() || m_lifted) {

@@ -214,14 +214,3 @@ void ScaleToScreen(QWidget *window, int designedPixelsPerInch)
     }
     window->resize(scale(window->width()), scale(window->height()));
 }
-
-void KeepFixedSizeWindowNormal(QWidget *window)
-{
-    const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (window->minimumSize() != window->maximumSize() || !(window->windowState() & grown))
-        return;
-    // Queued: the platform is still busy with the change it just reported.
-    QMetaObject::invokeMethod(
-        window, [window, grown] { window->setWindowState(window->windowState() & ~grown); },
-        Qt::QueuedConnection);
-}

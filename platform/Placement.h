@@ -23,8 +23,3 @@ void ScaleToScreen(QWidget *window, int designedPixelsPerInch);
 // title bar and close box on it, and once the window manager has framed the window (by its next
 // paint) it is moved again if the frame it really got breaks that.
 void PlaceOnOpening(QWidget *window, const QWindow *over);
-
-// Undoes a maximise or full screen of a window whose size is fixed, after the state change the
-// window was just told of: the platform may offer both even so (Qt's own decorations on Wayland
-// always show a maximise button).
-void KeepFixedSizeWindowNormal(QWidget *window);

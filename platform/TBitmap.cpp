@@ -68,8 +68,7 @@ qreal TBitmap::ScaleFor(qreal devicePixelRatio)
 
 QString TBitmap::ScaledName(const QString &name, qreal scale)
 {
-    return scale == 1.0 ? name
-                        : name + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x');
+    return scale == 1.0 ? name : QString::number(scale) + QLatin1String("x/") + name;
 }
 
 void TBitmap::LoadFromResourceName(
@@ -97,9 +96,9 @@ void TBitmap::LoadFromResourceName(
     m_image = std::move(image);
 }
 
-void TBitmap::Draw(QPainter &painter, const QImage &picture, QSize deviceSize)
+void TBitmap::Draw(QPainter &painter, QImage picture, QSize deviceSize)
 {
-    QImage pixels = picture;
+    QImage pixels = std::move(picture);
     if (pixels.size() != deviceSize) {
         // A whole multiple keeps every pixel a crisp block; anything else must blend, or
         // outlines step and borders come out uneven.

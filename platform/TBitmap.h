@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -18,7 +19,7 @@ class TBitmap
 {
 public:
     // The scales the set holds each picture at, ascending: at 1 under its name, at the others
-    // under "NAME@2x", "NAME@1.5x" and so on.
+    // in a folder for each scale, "2x/NAME", "1.5x/NAME" and so on.
     static const QList<qreal> &Scales();
     // The scale whose pictures suit a device pixel ratio: the nearest at or above it, the
     // largest above them all.
@@ -36,11 +37,15 @@ public:
         const QString &name, qreal devicePixelRatio = 1.0, const DesignedSize &designed = {});
 
     const QImage &Image() const { return m_image; }
+    // The picture, handed over (the bitmap is empty after): held once only, it converts and
+    // draws without a copy.
+    QImage TakeImage() { return std::move(m_image); }
 
     // Draws a picture with its top-left corner at the whole device pixel nearest the painter's
     // origin, covering exactly deviceSize device pixels: pixel for pixel when it has that size,
-    // each pixel repeated at a whole multiple of it, else smoothly resampled.
-    static void Draw(QPainter &painter, const QImage &picture, QSize deviceSize);
+    // each pixel repeated at a whole multiple of it, else smoothly resampled. A picture handed
+    // over unshared is drawn without a copy.
+    static void Draw(QPainter &painter, QImage picture, QSize deviceSize);
 
     // Test seam: a filter that returns false for a name makes that picture missing.
     using ResourceFilter = std::function<bool(const QString &name)>;

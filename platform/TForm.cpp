@@ -6,6 +6,7 @@
 #include "platform/Placement.h"
 #include "platform/TDragManager.h"
 #include "platform/TErrorReport.h"
+#include "platform/TFixedSize.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +55,9 @@ private:
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent, Qt::Window)
-{ }
+{
+    TFixedSize::Keep(this);
+}
 
 TForm::~TForm()
 {
@@ -168,9 +171,6 @@ bool TForm::event(QEvent *event)
     case QEvent::WindowActivate:
         if (windowModality() == Qt::NonModal && m_activation.Activated())
             becameActive();
-        break;
-    case QEvent::WindowStateChange:
-        KeepFixedSizeWindowNormal(this);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Placement.h"
+#include "platform/TFixedSize.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -37,7 +38,12 @@ QWidget *windowOnTop()
 class PlacedMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    PlacedMessageBox(
+        QMessageBox::Icon icon, const QString &caption, const QString &text, QWidget *parent)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, parent)
+    {
+        TFixedSize::Keep(this);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -46,12 +52,6 @@ protected:
         QMessageBox::showEvent(event);
         QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         PlaceOnOpening(this, owner ? owner->windowHandle() : nullptr);
-    }
-    void changeEvent(QEvent *event) override
-    {
-        QMessageBox::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange)
-            KeepFixedSizeWindowNormal(this);
     }
 };
 
@@ -77,7 +77,7 @@ void TMessageBox::Show(
     //: The button that closes a message box.
     static const char *const ok = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
     Q_UNUSED(ok);
-    PlacedMessageBox box(icon, caption, text, QMessageBox::Ok, parent ? parent : windowOnTop());
+    PlacedMessageBox box(icon, caption, text, parent ? parent : windowOnTop());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }

@@ -67,6 +67,11 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
     , m_ui(std::make_unique<Ui::TForm1>())
 {
+    // The designed face before anything measures text, which would load the default face first.
+    QFont designed(QStringLiteral("MS Sans Serif"));
+    designed.setStyleHint(QFont::SansSerif);
+    designed.setPixelSize(14);
+    setFont(designed);
     m_ui->setupUi(this);
     HintBtn = m_ui->HintBtn;
     StatusBar1 = m_ui->StatusBar1;
@@ -78,10 +83,6 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate(QObject *)
 {
     SetPosition(poDesktopCenter);
-    QFont designed(QStringLiteral("MS Sans Serif"));
-    designed.setStyleHint(QFont::SansSerif);
-    designed.setPixelSize(14);
-    setFont(designed);
 
     //: The status bar's line; %1 is the version number. It must fit the window's width.
     m_credit = new QLabel(tr("Kelmora %1 · pair each heart with a spade into a perfect square")

@@ -17,7 +17,7 @@ test_packages=(libbenchmark-dev xvfb xauth xdotool imagemagick openbox wmctrl x1
     x11-xserver-utils desktop-file-utils appstream valgrind clang-format file
     reuse lintian debhelper dpkg-dev build-essential man-db
     qt6-base-private-dev orca at-spi2-core python3-pyatspi dbus-daemon qt6-wayland weston
-    fonts-wqy-microhei)
+    xwayland fonts-wqy-microhei)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

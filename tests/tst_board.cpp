@@ -14,8 +14,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 #include <iterator>
 
@@ -54,6 +56,21 @@ protected:
     {
         if (event->type() == QEvent::ChildAdded)
             children << static_cast<QChildEvent *>(event)->child();
+        return false;
+    }
+};
+
+// Notes every size a widget is given.
+class Resizes : public QObject
+{
+public:
+    QList<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            sizes << static_cast<QResizeEvent *>(event)->size();
         return false;
     }
 };
@@ -269,7 +286,8 @@ private slots:
     }
 
     // The rules and the message box keep their size whatever the platform offers: Qt's own
-    // decorations on Wayland show a maximise button even on them.
+    // decorations on Wayland show a maximise button even on them, and an X11 window manager may
+    // resize them without a state (weston's, under Xwayland).
     void fixedSizeWindowsStayUnmaximised()
     {
         const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -279,8 +297,15 @@ private slots:
         for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
             dialog.setWindowState(state);
             QTRY_VERIFY(!(dialog.windowState() & grown));
+            QTRY_VERIFY(!(dialog.windowHandle()->windowStates() & grown));
             QCOMPARE(dialog.size(), QSize(599, 323));
         }
+        Resizes resizes;
+        dialog.installEventFilter(&resizes);
+        dialog.windowHandle()->resize(800, 600);
+        QTRY_VERIFY(resizes.sizes.contains(QSize(800, 600)));
+        QTRY_COMPARE(dialog.size(), QSize(599, 323));
+        QCOMPARE(dialog.windowHandle()->size(), QSize(599, 323));
         dialog.hide();
 
         bool asked = false, stayed = false;

@@ -365,7 +365,7 @@ void TestHiDpi::unreadableScaledPictureFallsBackToSingle()
 {
     QFETCH(qreal, scale);
     QFETCH(bool, damaged);
-    const QString scaled = scale == 2 ? QStringLiteral("H8@2x") : QStringLiteral("H8@1.5x");
+    const QString scaled = scale == 2 ? QStringLiteral("2x/H8") : QStringLiteral("1.5x/H8");
     if (damaged) {
         TBitmap::SetResourceData([scaled](const QString &name) -> std::optional<QByteArray> {
             if (name == scaled)

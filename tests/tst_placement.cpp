@@ -117,7 +117,8 @@ int runChild(int argc, char *argv[])
         if (!QTest::qWaitFor([&] { return form.screen() == target; }, Deadline))
             return 4;
     }
-    TBitmap::SetResourceFilter([](const QString &name) { return !name.startsWith("H8"); });
+    // The eight of hearts missing at every scale ("H8", "1.5x/H8").
+    TBitmap::SetResourceFilter([](const QString &name) { return !name.endsWith("H8"); });
     form.repaint();
     const bool boxSeen = QTest::qWaitFor([&] { return out.contains("box"); }, Deadline)
         && QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline);
@@ -241,7 +242,8 @@ int runScreenChangeChild(int argc, char *argv[])
             return 4;
     }
     if (during == "box") {
-        TBitmap::SetResourceFilter([](const QString &name) { return !name.startsWith("H8"); });
+        // The eight of hearts missing at every scale ("H8", "1.5x/H8").
+        TBitmap::SetResourceFilter([](const QString &name) { return !name.endsWith("H8"); });
         form.repaint();
         if (!QTest::qWaitFor([&] { return changed; }, Deadline)
             || !QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, Deadline))

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Native Wayland: the program on Qt's Wayland plugin under weston (its X11 backend, nested in the
-# private X server, so that xdotool drives it and the X server shows what it draws). The rules
-# close, a hint glides heart 8 to spade 1 and back, and a heart dragged onto its spade stays.
+# private X server, so that xdotool drives it and the X server shows what it draws). The rules'
+# maximise button leaves them as they are and their close button closes them, a hint glides
+# heart 8 to spade 1 and back, and a heart dragged onto its spade stays.
 source "$(dirname "$0")/lib.sh"
 E2E_BIN=${1:?usage: $0 PATH_TO_KELMORA}
 build=${KELMORA_BUILD_DIR:-$(dirname "$(dirname "$E2E_BIN")")}
@@ -67,11 +68,49 @@ poll 30 "the rules dialog on weston's output" rules_up
 grep -qi xcb "$E2E_WORK/game.log" && fail "the program mentions xcb: $(cat "$E2E_WORK/game.log")"
 ok "the rules dialog is up on Wayland, with no X11 window of the program"
 
-# Weston's X11 backend takes the pointer only once it has entered the window from outside.
+# The rules' frame, drawn by Qt's own decorations: a 30 px title bar and 3 px borders around
+# the 599 x 323 client area, whose yellow panel starts 124 px in and 9 px down. The buttons are
+# 18 px squares in the title bar, the close button 8 px from the right, maximise 5 px left of it.
+rules_frame()
+{
+    local w h x y
+    rules_up || return 1
+    read -r w h x y < <(convert "$E2E_WORK/output.png" -fill black +opaque yellow -trim \
+        -format '%w %h %X %Y\n' info: | tr -d +)
+    [ "$w $h" = "351 247" ] || return 1
+    FX=$((x - 127)) FY=$((y - 39)) FW=605 FH=356
+}
+# frame_shot FILE: the rules' frame on the output, retaken until two pictures agree.
+frame_shot()
+{
+    local prev=$E2E_WORK/frame-prev.png deadline=$(($(date +%s) + 10))
+    import -silent -window "$OUTPUT" -crop "${FW}x$FH+$FX+$FY" +repage "$prev"
+    until import -silent -window "$OUTPUT" -crop "${FW}x$FH+$FX+$FY" +repage "$1"
+        same_picture "$prev" "$1"; do
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the rules' frame did not settle"
+        cp "$1" "$prev"
+        sleep 0.1
+    done
+}
+frame_unchanged() { frame_shot "$E2E_WORK/frame-now.png" && same_picture "$E2E_WORK/frame.png" "$E2E_WORK/frame-now.png"; }
+# Weston's X11 backend takes the pointer only once it has entered the window from outside. It
+# draws the pointer: parked in the output's corner for every picture.
 xdotool mousemove 1200 900 sleep 0.2 mousemove 1090 690
-xdotool key Return
+poll 10 "the rules' yellow panel whole on the output" rules_frame
+frame_shot "$E2E_WORK/frame.png"
+# The decorations draw a maximise button on every window; on the fixed rules it changes nothing:
+# the program lives on (weston ends a client whose maximised window keeps another size), and the
+# frame is the same, its button not turned into "restore".
+xdotool mousemove $((FX + FW - 8 - 18 - 5 - 9)) $((FY + 15)) click 1 sleep 0.2 mousemove 1090 690
+POLL_SHOW="echo the rules' frame changed: $E2E_WORK/frame-now.png" \
+    poll 15 "the rules' frame to look as before the maximise" frame_unchanged
+rules_up || fail "the rules dialog is gone after its maximise button"
+ok "the maximise button leaves the rules' size, place and state as they were"
+
+# The close button, in the same row, shows the clicks reach the decorations.
+xdotool mousemove $((FX + FW - 8 - 9)) $((FY + 15)) click 1 sleep 0.2 mousemove 1090 690
 poll 15 "the rules dialog to close and the board to show" rules_gone
-ok "Return closes the rules; the board's client area lies at ($MX, $MY) on the output"
+ok "the close button closes the rules; the board's client area lies at ($MX, $MY) on the output"
 
 park() { xdotool mousemove 1090 690; }
 park

@@ -141,7 +141,7 @@ QPointF otherHand(const Figure &f)
     // Across the robe, to the middle or past it
     switch (f.other) {
     case OtherHand::Orb:
-        return {s * 3.5, -8.5};
+        return {s * 3.0, -9.0};
     case OtherHand::OpenPalm:
         return {s * 4.5, -11.0};
     case OtherHand::Girdle:
@@ -151,7 +151,37 @@ QPointF otherHand(const Figure &f)
     case OtherHand::OnBreast:
         break;
     }
-    return {-s * 1.5, -9.5};
+    return {-s * 4.0, -10.5}; // over the heart, past the middle and clear of a beard
+}
+
+// An arm from the shoulder through the elbow to the hand.
+struct Limb
+{
+    int side;
+    QPointF shoulder, elbow, wrist, hand;
+};
+
+Limb limb(const Figure &f, int side)
+{
+    const bool held = side == f.side;
+    const bool crosses = held == (f.crossing == Crossing::Held);
+    const double edge = (f.rank == 12 ? 13 : 14.5) - shoulderShrink(f, side);
+    Limb l {side, {side * edge, -14.8}, {}, {}, held ? heldHand(f) : otherHand(f)};
+    // A crossing arm hangs at the side to the elbow and lies across the robe from there, higher
+    // for a hand laid on the breast or raised; an arm at the side bends out at the elbow and up
+    // to the hand. Elbows stay clear of the join, so the two halves never stack their sleeves.
+    if (crosses) {
+        const bool high
+            = !held && (f.other == OtherHand::OnBreast || f.other == OtherHand::OpenPalm);
+        l.elbow = {side * (edge + (high ? 1.6 : 0.8)), high ? -8.2 : -7.2};
+    } else if (l.hand.y() > -9) {
+        l.elbow = {side * (edge + 3.5), -10.5}; // the hand on the hip, the elbow out
+    } else {
+        l.elbow = {side * (edge + 3.0), qMin(l.hand.y() + 2.8, -8.2)};
+    }
+    const QPointF d = l.elbow - l.hand;
+    l.wrist = l.hand + d / std::hypot(d.x(), d.y()) * 1.8;
+    return l;
 }
 
 // A tube of cloth from a to b, its width going from wa to wb, with round ends.
@@ -240,13 +270,26 @@ void paintOtherHand(QPainter &p, const Figure &f)
     const int s = -f.side; // the side this hand is on
     switch (f.other) {
     case OtherHand::Orb: {
-        fill(p, ellipse(c + QPointF(0, 1.2), 2.2, 1.4), Ink::Skin);
         fill(p, ellipse(c + QPointF(0, -1.6), 2.6, 2.6), Ink::Yellow);
         line(p, c + QPointF(-2.6, -1.6), c + QPointF(2.6, -1.6), Ink::Gold, 0.6);
         line(p, c + QPointF(0, -4.2), c + QPointF(0, -1.6), Ink::Gold, 0.6);
         line(p, c + QPointF(0, -4.2), c + QPointF(0, -6), Ink::Gold, 0.6);
         line(p, c + QPointF(-0.8, -5.2), c + QPointF(0.8, -5.2), Ink::Gold, 0.6);
         fill(p, ellipse(c + QPointF(-1, -2.6), 0.5, 0.5), Ink::White, false);
+        // Cupped under it in front, the fingers curled up its far side
+        QPainterPath cup;
+        cup.moveTo(c + QPointF(-s * 2.6, -0.6));
+        cup.cubicTo(
+            c + QPointF(-s * 2.4, 1.6), c + QPointF(s * 1.6, 1.8), c + QPointF(s * 2.7, 0.2));
+        cup.lineTo(c + QPointF(s * 2.9, -1.6));
+        cup.cubicTo(c + QPointF(s * 2.2, -1.2), c + QPointF(s * 1.4, -0.2), c + QPointF(0, 0));
+        cup.cubicTo(
+            c + QPointF(-s * 1.2, 0.1), c + QPointF(-s * 2.0, -0.3), c + QPointF(-s * 2.6, -0.6));
+        cup.closeSubpath();
+        fill(p, cup, Ink::Skin);
+        for (double x : {1.2, 2.0})
+            line(p, c + QPointF(s * x, 0.9 - 0.5 * x), c + QPointF(s * (x + 0.5), 0.2 - 0.5 * x),
+                Ink::SkinShade, 0.3);
         break;
     }
     case OtherHand::OpenPalm: {
@@ -288,15 +331,33 @@ void paintOtherHand(QPainter &p, const Figure &f)
         paintFist(p, c, s);
         break;
     }
-    case OtherHand::Girdle:
+    case OtherHand::Girdle: {
+        // The hand closed on the girdle's cord, its tassel hanging below
+        line(p, c + QPointF(0, -1.4), c + QPointF(0, 3.4), Ink::Black, 1.1);
+        line(p, c + QPointF(0, -1.4), c + QPointF(0, 3.4), Ink::Yellow, 0.6);
+        fill(p,
+            polygon({c + QPointF(-0.5, 3.2), c + QPointF(0.5, 3.2), c + QPointF(1.1, 5.2),
+                c + QPointF(-1.1, 5.2)}),
+            Ink::Gold);
+        paintFist(p, c, s);
+        break;
+    }
     case OtherHand::OnBreast: {
+        // Laid flat, the fingers carrying on the line of the forearm
+        const Limb l = limb(f, s);
+        QPointF v = s < 0 ? l.hand - l.elbow : l.elbow - l.hand;
+        p.save();
+        p.translate(c);
+        p.rotate(qRadiansToDegrees(std::atan2(v.y(), v.x())));
+        if (s > 0)
+            p.scale(-1, 1);
         QPainterPath hand;
-        hand.addRoundedRect(QRectF(c.x() - 2.3, c.y() - 1.5, 4.6, 3.0), 1.4, 1.4);
+        hand.addRoundedRect(QRectF(-1.8, -1.4, 4.6, 2.9), 1.4, 1.2);
         fill(p, hand, Ink::Skin);
-        for (int i = 0; i < 3; ++i) {
-            const double x = c.x() + s * (0.2 - i * 0.9);
-            line(p, {x, c.y() - 0.9}, {x, c.y() + 1.1}, Ink::SkinShade, 0.3);
-        }
+        for (double y : {-0.45, 0.5})
+            line(p, {0.9, y}, {2.6, y}, Ink::SkinShade, 0.3);
+        fill(p, ellipse({0.4, -1.5}, 1.3, 0.6), Ink::Skin);
+        p.restore();
         break;
     }
     }
@@ -434,34 +495,11 @@ void paintBody(QPainter &p, const Figure &f)
 
 void paintArms(QPainter &p, const Figure &f)
 {
-    const double sh = f.rank == 12 ? 13 : 14.5;
-    const int near = nearSide(f);
-    struct Reach
-    {
-        int side;
-        QPointF hand;
-        bool crosses;
-    };
-    const bool heldCrosses = f.crossing == Crossing::Held;
-    const Reach arms[]
-        = {{f.side, heldHand(f), heldCrosses}, {-f.side, otherHand(f), !heldCrosses}};
     // The far arm first, so the near one overlaps it where they meet.
-    for (int k = 0; k < 2; ++k) {
-        const Reach &arm = arms[(arms[0].side == near) == (k == 1) ? 0 : 1];
-        const int a = arm.side;
-        const double edge = sh - shoulderShrink(f, a);
-        const QPointF shoulder(a * edge, -14.8);
-        // A crossing arm hangs at the side to the elbow and lies across the robe from there; an
-        // arm at the side bends out at the elbow and up to the hand. Elbows stay clear of the
-        // join, so the two halves never stack their sleeves.
-        QPointF elbow(a * (edge + 3.0), qMin(arm.hand.y() + 2.8, -8.2));
-        if (arm.crosses)
-            elbow = {a * (edge + 0.8), -7.2};
-        else if (arm.hand.y() > -9)
-            elbow = {a * (edge + 3.5), -10.5}; // the hand on the hip, the elbow out
-        const QPointF d = elbow - arm.hand;
-        const QPointF wrist = arm.hand + d / std::hypot(d.x(), d.y()) * 1.8;
-        paintArm(p, f, shoulder, elbow, wrist, a == near);
+    const int near = nearSide(f);
+    for (int side : {-near, near}) {
+        const Limb l = limb(f, side);
+        paintArm(p, f, l.shoulder, l.elbow, l.wrist, side == near);
     }
 }
 
