@@ -245,9 +245,12 @@ void paintArm(
         line(p, at - n, at + n, cuffColour(f), 1.0);
     }
     fillLimb(p, tube(elbow, wrist, lower, lower - 0.4), f.sleeve);
-    // Cuff at the wrist, under the hand
+    // Cuff at the wrist, under the hand: turned back and flared on the near arm, plain on the far
     const QPointF u = (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
-    fillLimb(p, tube(wrist - u * 1.6, wrist, lower + 0.2, lower + 0.2), cuffColour(f));
+    if (near)
+        fillLimb(p, tube(wrist - u * 2.2, wrist, lower + 0.2, lower + 1.4), cuffColour(f));
+    else
+        fillLimb(p, tube(wrist - u * 1.4, wrist, lower + 0.2, lower + 0.2), cuffColour(f));
 }
 
 // A hand closed round a vertical grip at its centre.
