@@ -151,7 +151,7 @@ QPointF otherHand(const Figure &f)
     case OtherHand::OnBreast:
         break;
     }
-    return {-s * 3.0, -11.0}; // over the heart, past the middle
+    return {-s * 4.0, -10.5}; // over the heart, past the middle and clear of a beard
 }
 
 // An arm from the shoulder through the elbow to the hand.
@@ -245,9 +245,12 @@ void paintArm(
         line(p, at - n, at + n, cuffColour(f), 1.0);
     }
     fillLimb(p, tube(elbow, wrist, lower, lower - 0.4), f.sleeve);
-    // Cuff at the wrist, under the hand
+    // Cuff at the wrist, under the hand: turned back and flared on the near arm, plain on the far
     const QPointF u = (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
-    fillLimb(p, tube(wrist - u * 1.6, wrist, lower + 0.2, lower + 0.2), cuffColour(f));
+    if (near)
+        fillLimb(p, tube(wrist - u * 2.2, wrist, lower + 0.2, lower + 1.4), cuffColour(f));
+    else
+        fillLimb(p, tube(wrist - u * 1.4, wrist, lower + 0.2, lower + 0.2), cuffColour(f));
 }
 
 // A hand closed round a vertical grip at its centre.
@@ -270,13 +273,26 @@ void paintOtherHand(QPainter &p, const Figure &f)
     const int s = -f.side; // the side this hand is on
     switch (f.other) {
     case OtherHand::Orb: {
-        fill(p, ellipse(c + QPointF(0, 1.2), 2.2, 1.4), Ink::Skin);
         fill(p, ellipse(c + QPointF(0, -1.6), 2.6, 2.6), Ink::Yellow);
         line(p, c + QPointF(-2.6, -1.6), c + QPointF(2.6, -1.6), Ink::Gold, 0.6);
         line(p, c + QPointF(0, -4.2), c + QPointF(0, -1.6), Ink::Gold, 0.6);
         line(p, c + QPointF(0, -4.2), c + QPointF(0, -6), Ink::Gold, 0.6);
         line(p, c + QPointF(-0.8, -5.2), c + QPointF(0.8, -5.2), Ink::Gold, 0.6);
         fill(p, ellipse(c + QPointF(-1, -2.6), 0.5, 0.5), Ink::White, false);
+        // Cupped under it in front, the fingers curled up its far side
+        QPainterPath cup;
+        cup.moveTo(c + QPointF(-s * 2.6, -0.6));
+        cup.cubicTo(
+            c + QPointF(-s * 2.4, 1.6), c + QPointF(s * 1.6, 1.8), c + QPointF(s * 2.7, 0.2));
+        cup.lineTo(c + QPointF(s * 2.9, -1.6));
+        cup.cubicTo(c + QPointF(s * 2.2, -1.2), c + QPointF(s * 1.4, -0.2), c + QPointF(0, 0));
+        cup.cubicTo(
+            c + QPointF(-s * 1.2, 0.1), c + QPointF(-s * 2.0, -0.3), c + QPointF(-s * 2.6, -0.6));
+        cup.closeSubpath();
+        fill(p, cup, Ink::Skin);
+        for (double x : {1.2, 2.0})
+            line(p, c + QPointF(s * x, 0.9 - 0.5 * x), c + QPointF(s * (x + 0.5), 0.2 - 0.5 * x),
+                Ink::SkinShade, 0.3);
         break;
     }
     case OtherHand::OpenPalm: {

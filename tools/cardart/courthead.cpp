@@ -279,7 +279,7 @@ void paintFeatures(QPainter &p, const Figure &f)
         QPainterPath brow;
         brow.moveTo(x + out * 1.5, eyeY - 1.7);
         brow.quadTo(QPointF(x, eyeY - 3.1), QPointF(x - out * 1.5, eyeY - 2.0));
-        stroke(p, brow, browColour(f), f.rank == 12 ? 0.6 : 0.8);
+        stroke(p, brow, browColour(f), f.rank == 12 ? 0.55 : 0.7);
     }
     // Nose: the line of one side and the nostril
     const double nx = c.x() + t * 1.6;
@@ -455,8 +455,8 @@ void paintHairFront(QPainter &p, const Figure &f)
         QPainterPath top;
         top.moveTo(c + QPointF(-5.2, -1.5));
         top.cubicTo(c + QPointF(-5.6, -7.4), c + QPointF(5.6, -7.4), c + QPointF(5.2, -1.5));
-        top.lineTo(c + QPointF(4.3, -3.8));
-        top.cubicTo(c + QPointF(2, -4.8), c + QPointF(-2, -4.8), c + QPointF(-4.3, -3.8));
+        top.lineTo(c + QPointF(4.4, -4.5));
+        top.cubicTo(c + QPointF(2, -5.4), c + QPointF(-2, -5.4), c + QPointF(-4.4, -4.5));
         top.closeSubpath();
         fill(p, top, h);
         // Sideburn on each cheek
