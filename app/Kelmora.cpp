@@ -30,8 +30,16 @@ int main(int argc, char *argv[])
     // The first window made is the main window; closing it ends the program.
     auto mainForm = std::make_unique<TForm1>();
     Form1 = mainForm.get();
-    auto introDialog = std::make_unique<TIntroDlg>();
-    IntroDlg = introDialog.get();
+    // The rules dialog opens when the board first becomes active, and is made only then: made
+    // before, its text layout and its button's face held up the board's first paint.
+    std::unique_ptr<TIntroDlg> introDialog;
+    Form1->OnActivate = [&introDialog, showRules = Form1->OnActivate](QObject *sender) {
+        if (!introDialog) {
+            introDialog = std::make_unique<TIntroDlg>();
+            IntroDlg = introDialog.get();
+        }
+        showRules(sender);
+    };
     Form1->show();
     const int result = application.exec();
     IntroDlg = nullptr;

@@ -100,11 +100,17 @@ int main(int argc, char *argv[])
     FirstPaint firstPaint;
     Form1->installEventFilter(&firstPaint);
     mark("main window made");
+    // As the program does, the rules dialog is made when the main window first becomes active.
     std::unique_ptr<TIntroDlg> introDialog;
     if (intro) {
-        introDialog = std::make_unique<TIntroDlg>();
-        IntroDlg = introDialog.get();
-        mark("rules dialog made");
+        Form1->OnActivate = [&introDialog, showRules = Form1->OnActivate](QObject *sender) {
+            if (!introDialog) {
+                introDialog = std::make_unique<TIntroDlg>();
+                IntroDlg = introDialog.get();
+                mark("rules dialog made");
+            }
+            showRules(sender);
+        };
     }
     Form1->show();
     mark("main window shown");

@@ -6,8 +6,9 @@
 // it. A window counts as painted once it shows at least three colours: before its first paint it
 // shows the server's plain black root (Xvfb -br) or its own uniform background.
 //
-// Usage: startwatch [--area X,Y,WIDTH,HEIGHT] TITLE PROGRAM [ARGUMENTS...]
-// With --area only that part of the window is watched.
+// Usage: startwatch [--area X,Y,WIDTH,HEIGHT] [--smaps FILE] TITLE PROGRAM [ARGUMENTS...]
+// With --area only that part of the window is watched; --smaps copies the program's memory map
+// with each mapping's resident size (/proc/PID/smaps) to FILE once the peak has settled.
 // Prints one line: map_ms=M paint_ms=P hwm_kb=K
 // The program finds the steady-clock time of its start in STARTWATCH_T0_NS.
 
@@ -134,16 +135,25 @@ void end(pid_t pid)
 int main(int argc, char *argv[])
 {
     Area area;
-    if (argc > 2 && std::strcmp(argv[1], "--area") == 0) {
-        if (std::sscanf(argv[2], "%d,%d,%d,%d", &area.x, &area.y, &area.width, &area.height) != 4) {
-            std::fprintf(stderr, "startwatch: --area takes X,Y,WIDTH,HEIGHT\n");
-            return 2;
+    const char *smapsFile = nullptr;
+    for (;;) {
+        if (argc > 2 && std::strcmp(argv[1], "--area") == 0) {
+            if (std::sscanf(argv[2], "%d,%d,%d,%d", &area.x, &area.y, &area.width, &area.height)
+                != 4) {
+                std::fprintf(stderr, "startwatch: --area takes X,Y,WIDTH,HEIGHT\n");
+                return 2;
+            }
+        } else if (argc > 2 && std::strcmp(argv[1], "--smaps") == 0) {
+            smapsFile = argv[2];
+        } else {
+            break;
         }
         argv += 2;
         argc -= 2;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startwatch [--area X,Y,W,H] TITLE PROGRAM [ARGUMENTS...]\n");
+        std::fprintf(stderr,
+            "usage: startwatch [--area X,Y,W,H] [--smaps FILE] TITLE PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     const char *title = argv[1];
@@ -201,6 +211,11 @@ int main(int argc, char *argv[])
             peak = now;
             stableSince = Clock::now();
         }
+    }
+    if (smapsFile) {
+        std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+        std::ofstream copy(smapsFile);
+        copy << smaps.rdbuf();
     }
     end(pid);
     XCloseDisplay(display);

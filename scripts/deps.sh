@@ -13,11 +13,12 @@ set -euo pipefail
 run_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a)
 # fonts-wqy-microhei: Chinese, Japanese and Korean glyphs, so that the tests see them drawn.
+# linux-perf: profiles of the benchmarks (HACKING.md).
 test_packages=(libbenchmark-dev xvfb xauth xdotool imagemagick openbox wmctrl x11-utils
     x11-xserver-utils desktop-file-utils appstream valgrind clang-format file
     reuse lintian debhelper dpkg-dev build-essential man-db
     qt6-base-private-dev orca at-spi2-core python3-pyatspi dbus-daemon qt6-wayland weston
-    xwayland fonts-wqy-microhei)
+    xwayland fonts-wqy-microhei linux-perf)
 
 packages=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then
