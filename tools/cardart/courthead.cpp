@@ -29,7 +29,7 @@ QRgb browColour(const Figure &f)
 }
 
 // A nose is a shadow down one side and under the tip, strong enough to read at true size.
-constexpr QRgb NoseShade = 0xffa0603c;
+constexpr QRgb NoseShade = 0xff8c4c2c;
 
 // Figures turned far enough are drawn in profile, as some classic courts are.
 bool inProfile(const Figure &f)
