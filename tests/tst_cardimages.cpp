@@ -232,7 +232,8 @@ void TestCardImages::courtsAreDifferentDrawings()
         for (int j = i + 1; j < shapes.size(); ++j) {
             const double likeness
                 = qMax(sameShapes(shapes[i], shapes[j]), sameShapes(shapes[i], mirroredShapes[j]));
-            // One figure recoloured scores above 0.83; our twelve different figures reach 0.72.
+            // One figure recoloured scores above 0.83; our two closest, the queens of spades and
+            // diamonds, reach 0.77.
             QVERIFY2(likeness < 0.78,
                 qPrintable(QStringLiteral("%1 and %2 are one drawing in other colours (%3)")
                                .arg(names[i], names[j])
