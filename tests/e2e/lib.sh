@@ -150,6 +150,26 @@ XML
     poll 20 "the window manager" eval 'wmctrl -m >/dev/null 2>&1'
 }
 
+# weston's X11 backend in the Xvfb, its output 1100x700, the Wayland socket kelmora-PID; extra
+# options ($@) go to weston. No panel, clock or on-screen keyboard: nothing on the output changes
+# but the program.
+start_weston()
+{
+    cat >"$E2E_WORK/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff204060
+[input-method]
+path=
+INI
+    WESTON_SOCKET=kelmora-$$
+    weston --backend=x11-backend.so --use-pixman --width=1100 --height=700 "$@" \
+        --socket="$WESTON_SOCKET" --config="$E2E_WORK/weston.ini" >"$E2E_WORK/weston.log" 2>&1 &
+    E2E_PIDS+=($!)
+}
+
 start_bell_watch()
 {
     BELL_LOG=$E2E_WORK/bells.log

@@ -17,21 +17,8 @@ ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
 
 e2e_setup wayland
 start_xvfb
-# No panel, clock or on-screen keyboard: nothing on the output changes but the program.
-cat >"$E2E_WORK/weston.ini" <<INI
-[core]
-idle-time=0
-[shell]
-panel-position=none
-background-color=0xff204060
-[input-method]
-path=
-INI
-socket=kelmora-$$
-weston --backend=x11-backend.so --use-pixman --width=1100 --height=700 --socket="$socket" \
-    --config="$E2E_WORK/weston.ini" >"$E2E_WORK/weston.log" 2>&1 &
-E2E_PIDS+=($!)
-poll 30 "weston" test -S "$XDG_RUNTIME_DIR/$socket"
+start_weston
+poll 30 "weston" test -S "$XDG_RUNTIME_DIR/$WESTON_SOCKET"
 # (xdotool search does not see it: weston names its window through _NET_WM_NAME only.)
 output_window()
 {
@@ -39,9 +26,9 @@ output_window()
     [ -n "$OUTPUT" ]
 }
 poll 30 "weston's window on the X server" output_window
-log "weston on $DISPLAY, Wayland socket $socket"
+log "weston on $DISPLAY, Wayland socket $WESTON_SOCKET"
 
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$E2E_BIN" >"$E2E_WORK/game.log" 2>&1 &
+WAYLAND_DISPLAY=$WESTON_SOCKET QT_QPA_PLATFORM=wayland "$E2E_BIN" >"$E2E_WORK/game.log" 2>&1 &
 GAME_PID=$!
 
 # Where the main window's client area lies on weston's output: found by spade 1, at (10, 10).

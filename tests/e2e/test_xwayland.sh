@@ -14,18 +14,7 @@ command -v Xwayland >/dev/null || fail "no Xwayland (scripts/deps.sh test instal
 e2e_setup xwayland
 start_xvfb
 HOST=$DISPLAY
-cat >"$E2E_WORK/weston.ini" <<INI
-[core]
-idle-time=0
-[shell]
-panel-position=none
-background-color=0xff204060
-[input-method]
-path=
-INI
-weston --backend=x11-backend.so --use-pixman --xwayland --width=1100 --height=700 \
-    --socket="kelmora-$$" --config="$E2E_WORK/weston.ini" >"$E2E_WORK/weston.log" 2>&1 &
-E2E_PIDS+=($!)
+start_weston --xwayland
 # Weston starts its X server on the first free display and names it in its log.
 xwayland_display()
 {
