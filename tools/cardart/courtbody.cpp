@@ -253,16 +253,19 @@ void paintArm(
         fillLimb(p, tube(wrist - u * 1.4, wrist, lower + 0.2, lower + 0.2), cuffColour(f));
 }
 
+// The partings of a closed hand's fingers: darker than the skin's own shade, or at true size
+// the hand is a blob of skin.
+constexpr QRgb Knuckle = 0xffb86e50;
+
 // A hand closed round a vertical grip at its centre.
 void paintFist(QPainter &p, QPointF c, int side)
 {
     QPainterPath fist;
     fist.addRoundedRect(QRectF(c.x() - 2.1, c.y() - 1.9, 4.2, 3.8), 1.5, 1.5);
     fill(p, fist, Ink::Skin);
-    for (int i = 0; i < 3; ++i) {
-        const double y = c.y() - 1.0 + i * 1.05;
-        line(p, {c.x() - side * 1.7, y}, {c.x() + side * 0.2, y}, Ink::SkinShade, 0.35);
-    }
+    // Two partings, not three: at true size lines a pixel apart run together into one shade
+    for (double y : {-0.6, 0.7})
+        line(p, {c.x() - side * 1.7, c.y() + y}, {c.x() + side * 0.2, c.y() + y}, Knuckle, 0.45);
     // Thumb over the grip
     line(p, {c.x() + side * 1.9, c.y() - 0.6}, {c.x() - side * 0.2, c.y() - 1.2}, Ink::Black, 0.4);
 }
@@ -313,21 +316,18 @@ void paintOtherHand(QPainter &p, const Figure &f)
         break;
     }
     case OtherHand::Glove: {
-        // A pair of gloves hanging from the hand by their cuffs, fingers down
+        // A pair of tan leather gloves hanging from the hand by their cuffs, fingers down: white
+        // ones read as a block of robe at true size
         QPainterPath glove;
         glove.moveTo(c + QPointF(-1.5, 1.2));
         glove.lineTo(c + QPointF(1.5, 1.2));
         glove.lineTo(c + QPointF(1.3, 5.6));
-        for (int i = 0; i < 4; ++i) {
-            const double x = 1.3 - i * 0.65;
-            glove.quadTo(
-                c + QPointF(x - 0.32, 7.4 - 0.25 * qAbs(i - 1.5)), c + QPointF(x - 0.65, 5.6));
-        }
+        // One rounded end with the fingers as seams: four outlined tips are a dark fringe
+        glove.cubicTo(c + QPointF(1.3, 7.6), c + QPointF(-1.3, 7.6), c + QPointF(-1.3, 5.6));
         glove.closeSubpath();
-        fill(p, glove, Ink::White);
-        for (int i = 1; i < 4; ++i)
-            line(p, c + QPointF(1.3 - i * 0.65, 5.6), c + QPointF(1.3 - i * 0.65, 6.6), Ink::Grey,
-                0.25);
+        fill(p, glove, Ink::Sand);
+        for (double x : {-0.65, 0.0, 0.65})
+            line(p, c + QPointF(x, 5.4), c + QPointF(x, 6.9 - qAbs(x) * 0.4), Ink::Gold, 0.3);
         const QPainterPath gauntlet = polygon({c + QPointF(-2.2, 0.8), c + QPointF(2.2, 0.8),
             c + QPointF(1.6, 3.2), c + QPointF(-1.6, 3.2)});
         fill(p, gauntlet, f.trim);

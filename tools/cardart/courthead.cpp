@@ -231,9 +231,11 @@ void paintProfileHead(QPainter &p, const Figure &f)
     if (f.hair != Hair::Bob && f.hair != Hair::Veiled) {
         const QPointF e = at(-w * 0.4, 0.3);
         QPainterPath ear;
-        ear.addEllipse(e, 0.85, 1.3);
+        // A little large, and rimmed in the skin's shade rather than a dark line, so it still
+        // shows against auburn or brown hair
+        ear.addEllipse(e, 1.0, 1.5);
         p.setBrush(ink(Ink::Skin));
-        p.setPen(QPen(ink(NoseShade), 0.4));
+        p.setPen(QPen(ink(Ink::SkinShade), 0.3));
         p.drawPath(ear);
         QPainterPath inner(e + QPointF(at.k * 0.3, -0.8));
         inner.quadTo(e + QPointF(-at.k * 0.4, 0), e + QPointF(at.k * 0.2, 0.7));
@@ -279,7 +281,7 @@ void paintFeatures(QPainter &p, const Figure &f)
         QPainterPath brow;
         brow.moveTo(x + out * 1.5, eyeY - 1.7);
         brow.quadTo(QPointF(x, eyeY - 3.1), QPointF(x - out * 1.5, eyeY - 2.0));
-        stroke(p, brow, browColour(f), f.rank == 12 ? 0.55 : 0.7);
+        stroke(p, brow, browColour(f), f.rank == 12 ? 0.65 : 0.75);
     }
     // Nose: the line of one side and the nostril
     const double nx = c.x() + t * 1.6;
@@ -289,7 +291,7 @@ void paintFeatures(QPainter &p, const Figure &f)
         QPointF(nx + (t >= 0 ? 1.1 : -1.1), eyeY + 2.3),
         QPointF(nx + (t >= 0 ? 0.7 : -0.7), eyeY + 3.1));
     nose.quadTo(QPointF(nx, eyeY + 3.5), QPointF(nx - (t >= 0 ? 0.9 : -0.9), eyeY + 3.0));
-    stroke(p, nose, NoseShade, 0.7);
+    stroke(p, nose, NoseShade, 0.85);
     // Lips: a darker upper lip over a fuller lower one
     const QPointF m(c.x() + t * 1.2, c.y() + 3.6);
     const double mw = f.rank == 12 ? 1.5 : 1.8;
