@@ -40,13 +40,9 @@ QString describe(const char *what, const QWidget *window)
         .arg(f.height());
 }
 
-// The child: the program's start-up as a player meets it. The rules greet the player; once
-// they are answered, the board is moved onto the monitor given (if any) and a picture fails,
-// so that an error box opens over it. Prints every screen's free area and each window's frame.
-int runChild(int argc, char *argv[])
+// Every screen's free area, a line each.
+QString areas()
 {
-    TApplication app(argc, argv);
-    const QString moveTo = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QString out;
     for (QScreen *screen : QGuiApplication::screens()) {
         const QRect a = screen->availableGeometry();
@@ -57,6 +53,17 @@ int runChild(int argc, char *argv[])
                    .arg(a.width())
                    .arg(a.height());
     }
+    return out;
+}
+
+// The child: the program's start-up as a player meets it. The rules greet the player; once
+// they are answered, the board is moved onto the monitor given (if any) and a picture fails,
+// so that an error box opens over it. Prints every screen's free area and each window's frame.
+int runChild(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    const QString moveTo = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QString out = areas();
 
     TForm1 form;
     TIntroDlg dialog;
@@ -138,21 +145,6 @@ void changeScreens(const QJsonArray &screens)
         native->nativeResourceForIntegration("setConfiguration"));
     if (set)
         set(QJsonObject {{"screens", screens}}, native);
-}
-
-QString areas()
-{
-    QString out;
-    for (QScreen *screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        out += QStringLiteral("area %1 %2 %3 %4 %5\n")
-                   .arg(screen->name())
-                   .arg(a.x())
-                   .arg(a.y())
-                   .arg(a.width())
-                   .arg(a.height());
-    }
-    return out;
 }
 
 // A window is on its monitor: whole where it fits, else from the area's left or top edge.
